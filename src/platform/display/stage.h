@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/group.h"
+
+#include <memory>
+
+namespace olv {
+
+// The logical screen: its size in content units and how many content units make
+// one device pixel (horizontally). Fixed for the whole run.
+struct ContentArea {
+    float width = 320.0f;
+    float height = 480.0f;
+    float scale = 0.5f; // content units per device pixel
+};
+
+// The root of the display tree. Objects created later are inserted later and lie above.
+class Stage {
+public:
+    explicit Stage(ContentArea area) : area_(area), root_(std::make_shared<Group>()) { root_->isStageRoot = true; }
+
+    const ContentArea& area() const { return area_; }
+    Group& root() { return *root_; }
+    const Group& root() const { return *root_; }
+    const GroupPtr& rootPtr() const { return root_; }
+
+private:
+    ContentArea area_;
+    GroupPtr root_;
+};
+
+} // namespace olv

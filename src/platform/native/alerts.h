@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace olv {
+
+// A native alert: a title, a message, one or two buttons, and a callback that gets
+// the number of the pressed button, counted from 1.
+struct AlertRequest {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    std::function<void(int button)> onComplete;
+};
+
+class Alerts {
+public:
+    virtual ~Alerts() = default;
+    virtual void show(AlertRequest request) = 0;
+    virtual bool isOpen() const = 0;
+};
+
+} // namespace olv

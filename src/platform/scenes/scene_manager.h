@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/display/group.h"
+#include "platform/loop/event_loop.h"
+#include "platform/scenes/scene.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace olv {
+
+// Builds a scene for a registered name (its module load). The two names of a twin
+// scene are registered with one factory and give two independent instances.
+using SceneFactory = std::function<std::unique_ptr<Scene>(const std::string& name)>;
+
+// Runs the scenes: loading on first use, the lifecycle steps, transitions, unloading.
+// The scene views live in one layer group, placed by the caller in the stage.
+class SceneManager {
+public:
+    SceneManager(EventLoop& loop, Group& sceneLayer, float contentWidth);
+    ~SceneManager();
+
+    void registerScene(const std::string& name, SceneFactory factory);
+    bool isRegistered(const std::string& name) const;
+
+    // (1) the scene on screen runs onWillExit; (2) the target is loaded if needed
+    // (constructor, onCreate); (3) the target runs onWillEnter; (4) the transition
+    // plays; (5) the old scene runs onDidExit, the target onDidEnter.
+    void switchToScene(const std::string& name, SceneTransition transition, int64_t timeMs);
+    // The scene on screen; while a scene is being loaded, that scene's name.
+    std::string activeSceneName() const;
+    void unloadScene(const std::string& name);
+    bool isSceneLoaded(const std::string& name) const;
+    // The scene on screen runs onWillEnter and onDidEnter again, without transition.
+    void reenterScene(const std::string& name);
+
+    Scene* scene(const std::string& name) const; // the loaded scene, or null
+    bool isTransitioning() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace olv
