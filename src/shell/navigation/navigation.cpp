@@ -1,5 +1,6 @@
 #include "shell/navigation/navigation.h"
 
+#include "shell/navigation/detail_item.h"
 #include "shell/navigation/nav_overlay_entries.h"
 #include "shell/navigation/title_animation.h"
 
@@ -86,6 +87,22 @@ void Navigation::updateNavPath(SceneOptions& options)
     state_.NavPathForward = true;
     unloadBelowTop();
     printMemoryUsage();
+}
+
+void Navigation::historyBack()
+{
+    auto& path = state_.navPath2;
+    if (path.empty()) {
+        path.push_back({"T_titel", 0});
+    }
+    const NavPathEntry entry = path.back();
+    // The detail scene shows the item it showed when it was left, whatever a swipe
+    // has written into its field since.
+    writeDetailItem(state_, detailItemFieldOf(entry.sceneName), entry.detailID);
+    state_.NavTitleForward = false;
+    state_.NavPathForward = false;
+    path.pop_back();
+    scenes_.switchToScene(entry.sceneName, SceneTransition::slideBack, state_.SceneTransitionTime);
 }
 
 void Navigation::takeNextScene(const SceneOptions& options)

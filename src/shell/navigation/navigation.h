@@ -43,6 +43,10 @@ public:
     void updateNavigation(const SceneOptions& options);
     // Stores a missing detailID as 0 in the options.
     void updateNavPath(SceneOptions& options);
+    // The back button: pops the newest history entry and goes back to its scene,
+    // which shows the item recorded with the entry. With an empty history it goes to
+    // the title scene.
+    void historyBack();
     // Memory is freed as it goes in C++; kept where each change asks for a collection.
     void printMemoryUsage() {}
 
