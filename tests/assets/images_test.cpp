@@ -71,6 +71,45 @@ const std::vector<ShownImage>& shownImages()
         {"imagestablet/startbild_brot.jpg", 680, 595, Look::photo},
         {"imagestablet/startbild_kaese.jpg", 680, 595, Look::photo},
         {"imagestablet/startbild_kartoffel.jpg", 680, 595, Look::photo},
+        // search scene
+        {"images/icon_bu_suche_pfeil_ws15.png", 20, 20, Look::any},
+        {"images/icon_bu_suche_iks_ws15.png", 20, 20, Look::white},
+        {"images/icon_bu_suche_fix.png", 22, 22, Look::white},
+        {"images/icon_titel_suche.png", 60, 60, Look::white},
+        {"imagestablet/icon_titel_suche.png", 100, 100, Look::white},
+        {"images/icon_bu_rezepteanzeigen.png", 30, 30, Look::white},
+        {"images/icon_bu_rezepteanzeigen2.png", 30, 30, Look::any},
+        {"images/zierpokal_stern.png", 100, 100, Look::any},
+        {"imagestablet/zierpokal_stern.png", 150, 150, Look::any},
+        {"images/icon_list_pfeil_ws12.png", 24, 24, Look::white},
+        {"images/icon_bu_kochpate.png", 30, 30, Look::white},
+        {"images/icon_fresh_white_200.png", 30, 30, Look::white},
+        {"images/icon_bu_wwwlink.png", 18, 18, Look::white},
+        // lists
+        {"images/icon_fresh_darkgreen_200.png", 50, 50, Look::any},
+        {"images/icon_list30_white.png", 15, 15, Look::white},
+        {"images/icon_list_favorite2.png", 25, 25, Look::white},
+        {"images/icon_list_favorite3.png", 25, 25, Look::white},
+        {"images/icon_list_onplanner_1.png", 40, 40, Look::white},
+        {"images/icon_list_onplanner_2.png", 40, 40, Look::any},
+        {"images/icon_titel_merkliste.png", 80, 80, Look::white},
+        {"images/icon_titel_merkliste_leer.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_merkliste.png", 120, 120, Look::white},
+        {"imagestablet/icon_titel_merkliste_leer.png", 120, 120, Look::white},
+        // recipe page
+        {"images/icon_rezept_titel_planer1.png", 60, 80, Look::white},
+        {"images/icon_rezept_titel_planer2.png", 60, 80, Look::any},
+        {"imagestablet/icon_rezept_titel_planer1.png", 90, 120, Look::white},
+        {"imagestablet/icon_rezept_titel_planer2.png", 90, 120, Look::any},
+        {"images/icon_rezept_titel_merken2.png", 60, 60, Look::white},
+        {"images/icon_rezept_titel_merken4.png", 60, 60, Look::any},
+        {"imagestablet/icon_rezept_titel_merken2.png", 90, 90, Look::white},
+        {"imagestablet/icon_rezept_titel_merken4.png", 90, 90, Look::any},
+        {"images/icon_rezept_kochpate.png", 50, 50, Look::white},
+        {"images/icon_rezept_fuss_kreis_merkliste1.png", 50, 50, Look::white},
+        {"images/icon_rezept_fuss_kreis_merkliste2.png", 50, 50, Look::any},
+        {"images/icon_rezept_fuss_kreis_planer1.png", 50, 50, Look::white},
+        {"images/icon_rezept_fuss_kreis_planer2.png", 50, 50, Look::any},
     };
     return images;
 }
@@ -133,7 +172,7 @@ TEST(ImageFiles, ShownImagesHaveTheirAspectRatioAndResolution)
     }
 }
 
-TEST(ImageFiles, IconsOnColouredBarsAreWhite)
+TEST(ImageFiles, WhiteIconsHoldNoOtherColour)
 {
     for (const ShownImage& shown : shownImages()) {
         if (shown.look != Look::white) {
@@ -195,6 +234,8 @@ TEST(ImageFiles, EdgeShadowsFadeAwayFromTheirDarkSide)
         {"images/schatten_links.png", DarkSide::right},
         {"images/schatten_unten.png", DarkSide::top},
         {"images/schatten_oben.png", DarkSide::bottom},
+        {"images/shadow_bottom_10.png", DarkSide::bottom},
+        {"images/shadow_left_10.png", DarkSide::left},
     };
     for (const EdgeShadow& shadow : shadows) {
         SCOPED_TRACE(shadow.file);
