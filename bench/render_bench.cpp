@@ -33,7 +33,7 @@ void buildListPage(Platform& platform)
         marker->cornerRadius = 4.0f;
         marker->x = 4.0f;
         marker->alpha = 0.8f;
-        auto icon = group->insert(std::make_shared<Image>("images/colour_swatch.png", 20.0f, 10.0f));
+        auto icon = group->insert(std::make_shared<Image>("images/icon_list_favorite2.png", 20.0f, 20.0f));
         icon->x = 220.0f;
         objects += 4;
         for (int t = 0; t < 5 && objects < 300; ++t, ++objects) {

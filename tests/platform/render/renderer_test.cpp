@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/testing/temp_dir.h"
+#include "support/band_png.h"
 #include "support/test_paths.h"
 
 #include <SDL_image.h>
@@ -20,14 +21,17 @@ namespace {
 
 using Rgba = std::array<uint8_t, 4>;
 
-// A 100 × 100 content area drawn at 2 pixels per unit.
+// A 100 × 100 content area drawn at 2 pixels per unit; fonts from the build, images
+// from a folder of the test's own.
 struct RenderFixture : ::testing::Test {
     SdlLibraries libraries{false};
     TempDir documents;
+    TempDir imageFolder;
     DiskFiles files{test::resourceDir(), documents.path()};
+    DiskFiles imageFiles{imageFolder.path(), documents.path()};
     ContentArea area{100.0f, 100.0f, 0.5f};
     std::shared_ptr<SdlTextEngine> text = std::make_shared<SdlTextEngine>(files, 0.5f);
-    ImageStore images{files, 2.0};
+    ImageStore images{imageFiles, 2.0};
     OffscreenTarget target{area, 2.0f};
     Renderer renderer{target, *text, images};
     Stage stage{area};
@@ -43,6 +47,13 @@ struct RenderFixture : ::testing::Test {
     // The pixel at a point of the content area.
     Rgba at(float x, float y) const { return target.pixel(static_cast<int>(x * 2.0f), static_cast<int>(y * 2.0f)); }
     void draw() { renderer.draw(stage); }
+
+    void SetUp() override
+    {
+        // Four 10 × 20 bands: green, orange, dark green, white.
+        ASSERT_TRUE(test::writeBandsPng(imageFolder.path() / "images/swatch.png",
+                                        {{116, 185, 23}, {242, 133, 2}, {35, 97, 78}, {255, 255, 255}}, 10, 20));
+    }
 };
 
 void expectColour(const Rgba& actual, int r, int g, int b, int tolerance = 2)
@@ -119,13 +130,12 @@ TEST_F(RenderFixture, StrokeAndRoundedCorners)
 
 TEST_F(RenderFixture, ImagesWithSizeAndTintAndSpriteFrames)
 {
-    // colour_swatch.png: four 10 × 20 bands, green, orange, dark green, white.
-    auto image = stage.root().insert(std::make_shared<Image>("images/colour_swatch.png", 40.0f, 20.0f));
-    auto tinted = stage.root().insert(std::make_shared<Image>("images/colour_swatch.png", 80.0f, 20.0f));
+    auto image = stage.root().insert(std::make_shared<Image>("images/swatch.png", 40.0f, 20.0f));
+    auto tinted = stage.root().insert(std::make_shared<Image>("images/swatch.png", 80.0f, 20.0f));
     tinted->y = 30.0f;
     tinted->tint = Color{1.0f, 0.5f, 0.0f, 1.0f};
     auto sprite = stage.root().insert(
-        std::make_shared<Sprite>(SpriteSheet{"images/colour_swatch.png", 4, 400.0, 0}, 20.0f, 20.0f));
+        std::make_shared<Sprite>(SpriteSheet{"images/swatch.png", 4, 400.0, 0}, 20.0f, 20.0f));
     sprite->y = 60.0f;
     sprite->setFrame(2);
     draw();
