@@ -63,6 +63,14 @@ TEST(Platform, SpritesAdvanceWithTheFrames)
     const int paused = sprite->frame();
     platform.loop().advance(*platform.virtualClock(), 200);
     EXPECT_EQ(sprite->frame(), paused);
+
+    // 160 loops take 85,332.48 ms; then the sprite stops by itself.
+    sprite->setFrame(1);
+    sprite->play();
+    platform.loop().advance(*platform.virtualClock(), 85000);
+    EXPECT_TRUE(sprite->isPlaying());
+    platform.loop().advance(*platform.virtualClock(), 500);
+    EXPECT_FALSE(sprite->isPlaying());
 }
 
 TEST(Platform, DocumentsAndResourcesAreTheConfiguredFolders)
