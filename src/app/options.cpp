@@ -25,7 +25,7 @@ const std::map<std::string, ValueSetter>& valueFlags()
          [](Options& o, const std::string& v) {
              const auto n = parseNumber<float>(v);
              o.scale = n.value_or(0.0f);
-             return n && *n > 0.0f && *n <= 8.0f ? std::string() : "--scale needs a number above 0 and up to 8";
+             return n && *n > 0.0f && *n <= 4.0f ? std::string() : "--scale needs a number above 0 and up to 4";
          }},
         {"--resources", [](Options& o, const std::string& v) { return o.resources = v, std::string(); }},
         {"--documents", [](Options& o, const std::string& v) { return o.documents = v, std::string(); }},
@@ -111,7 +111,7 @@ std::string helpText()
            "\n"
            "  --device " + devices + "\n"
            "                      the device to show (default iphone)\n"
-           "  --scale N           window pixels per content unit (default 2)\n"
+           "  --scale N           window pixels per content unit, up to 4 (default 2)\n"
            "  --simulator         run as in the development simulator\n"
            "  --resources DIR     the app's resource folder (default: the build's)\n"
            "  --documents DIR     the documents folder (default $XDG_DATA_HOME/olvapp,\n"

@@ -42,6 +42,7 @@ TEST(Options, WrongCommandLinesAreRefusedWithAReason)
              {"--device", "android"},
              {"--device"},
              {"--scale", "0"},
+             {"--scale", "5"},
              {"--scale", "zwei"},
              {"--date", "2026-02-30"},
              {"--date", "14.03.2026"},

@@ -2,6 +2,7 @@
 
 #include "platform/util/parse_number.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -45,6 +46,14 @@ std::optional<std::vector<Number>> numbers(const std::string& argument, std::siz
 ScriptRunner::Outcome ScriptRunner::runCommand(const std::string& command, const std::string& argument,
                                                std::string& why)
 {
+    static constexpr std::string_view inputs[] = {"wait", "tap", "touch", "drag", "key", "alert"};
+    const bool isInput = std::find(std::begin(inputs), std::end(inputs), command) != std::end(inputs);
+    return isInput ? runInput(command, argument, why) : runCheck(command, argument, why);
+}
+
+ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const std::string& argument,
+                                             std::string& why)
+{
     const auto fail = [&why](std::string reason) {
         why = std::move(reason);
         return Outcome::failed;
@@ -84,7 +93,18 @@ ScriptRunner::Outcome ScriptRunner::runCommand(const std::string& command, const
         if (!host_.pressAlert((*n)[0])) {
             return fail("no open alert with button " + argument);
         }
-    } else if (command == "expect") {
+    }
+    return Outcome::next;
+}
+
+ScriptRunner::Outcome ScriptRunner::runCheck(const std::string& command, const std::string& argument,
+                                             std::string& why)
+{
+    const auto fail = [&why](std::string reason) {
+        why = std::move(reason);
+        return Outcome::failed;
+    };
+    if (command == "expect") {
         if (!host_.findText(argument)) {
             return fail("\"" + argument + "\" is not on screen");
         }

@@ -34,6 +34,10 @@ public:
 private:
     enum class Outcome { next, failed, finished };
     Outcome runCommand(const std::string& command, const std::string& argument, std::string& why);
+    // wait, tap, touch, drag, key, alert
+    Outcome runInput(const std::string& command, const std::string& argument, std::string& why);
+    // expect, expect-not, dump, shot, quit, and unknown commands
+    Outcome runCheck(const std::string& command, const std::string& argument, std::string& why);
 
     HeadlessHost& host_;
     std::ostream& out_;
