@@ -14,7 +14,13 @@ bool FailingFiles::fails(FileCall call, std::string_view nameOrPath) const
 {
     ++calls_[call];
     const auto it = failures_.find(call);
-    return it != failures_.end() && nameOrPath.find(it->second) != std::string_view::npos;
+    if (it == failures_.end() || nameOrPath.find(it->second.pathContains) == std::string_view::npos) {
+        return false;
+    }
+    if (it->second.remaining > 0 && --it->second.remaining == 0) {
+        failures_.erase(it);
+    }
+    return true;
 }
 
 std::optional<fs::path> FailingFiles::pathFor(std::string_view name, Folder folder) const

@@ -19,7 +19,12 @@ public:
     explicit FailingFiles(std::unique_ptr<Files> inner) : inner_(std::move(inner)) {}
 
     // Makes every later `call` fail whose name or path contains `pathContains` (all when empty).
-    void fail(FileCall call, std::string pathContains = {}) { failures_[call] = std::move(pathContains); }
+    void fail(FileCall call, std::string pathContains = {}) { failures_[call] = {std::move(pathContains), -1}; }
+    // Makes only the next `count` matching calls fail; then they work again.
+    void failNext(FileCall call, int count, std::string pathContains = {})
+    {
+        failures_[call] = {std::move(pathContains), count};
+    }
     void heal(FileCall call) { failures_.erase(call); }
     void healAll() { failures_.clear(); }
     // How often a call was made, failed ones included.
@@ -39,8 +44,13 @@ private:
     // Counts the call and tells whether it is to fail for this name or path.
     bool fails(FileCall call, std::string_view nameOrPath) const;
 
+    struct Failure {
+        std::string pathContains;
+        int remaining; // -1: for ever
+    };
+
     std::unique_ptr<Files> inner_;
-    std::map<FileCall, std::string> failures_;
+    mutable std::map<FileCall, Failure> failures_;
     mutable std::map<FileCall, int> calls_;
 };
 

@@ -60,5 +60,15 @@ TEST_F(FailingFilesFixture, AFailureCanBeLimitedToMatchingPaths)
     EXPECT_TRUE(files.rename(doc("olvapp-database2.sqlite"), doc("olvapp-database-old.sqlite")));
 }
 
+TEST_F(FailingFilesFixture, AFailureCanBeLimitedToTheNextCalls)
+{
+    files.failNext(FileCall::write, 2, "b.txt");
+    EXPECT_TRUE(files.write(doc("a.txt"), "x")); // does not match, does not count
+    EXPECT_FALSE(files.write(doc("b.txt"), "x"));
+    EXPECT_FALSE(files.write(doc("b.txt"), "x"));
+    EXPECT_TRUE(files.write(doc("b.txt"), "x"));
+    EXPECT_EQ(files.calls(FileCall::write), 4);
+}
+
 } // namespace
 } // namespace olv
