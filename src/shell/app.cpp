@@ -5,16 +5,16 @@
 
 namespace olv {
 
-App::App(AppServices services, DeviceFlags device, float statusBarHeight, const ChromeFactory& makeChrome)
-    : services_(services), device_(device),
-      design_(makeDesignTokens(device_, services_.stage.area(), statusBarHeight)),
-      navBarLayout_(makeNavBarLayout(device_, design_, services_.stage.area().width)),
-      navigationState_(services_.stage.area().width),
-      sceneLayer_(services_.stage.root().insert(std::make_shared<Group>())), chrome_(makeChrome(*this)),
+App::App(Platform& platform, const ChromeFactory& makeChrome)
+    : platform_(platform), device_(deviceFlagsFor(platform.device())),
+      design_(makeDesignTokens(device_, platform.contentArea(), platform.device().statusBarHeight)),
+      navBarLayout_(makeNavBarLayout(device_, design_, platform.contentArea().width)),
+      navigationState_(platform.contentArea().width),
+      sceneLayer_(platform.stage().root().insert(std::make_shared<Group>())), chrome_(makeChrome(*this)),
       sceneControl_(scenes_),
-      navigation_(navigationState_, *chrome_, sceneControl_, services_.touches, services_.loop, navBarLayout_),
-      backKey_(navigationState_, *chrome_, sceneControl_, services_.alerts, services_.events),
-      scenes_(services_.loop, *sceneLayer_, services_.stage.area().width)
+      navigation_(navigationState_, *chrome_, sceneControl_, platform.touches(), platform.loop(), navBarLayout_),
+      backKey_(navigationState_, *chrome_, sceneControl_, platform.events(), [&platform] { return platform.alerts(); }),
+      scenes_(platform.loop(), *sceneLayer_, platform.contentArea().width)
 {
     registerScenes();
 }
@@ -26,7 +26,7 @@ App::~App()
 
 void App::registerHardwareKeyHandler()
 {
-    services_.events.addKeyListener([this, alive = owner_.token()](const KeyEvent& event) {
+    platform_.events().addKeyListener([this, alive = owner_.token()](const KeyEvent& event) {
         return !alive.expired() && backKey_.onHardwareKey(event);
     });
 }

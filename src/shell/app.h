@@ -1,11 +1,7 @@
 #pragma once
 
-#include "platform/display/stage.h"
-#include "platform/events/app_events.h"
-#include "platform/loop/event_loop.h"
-#include "platform/native/alerts.h"
+#include "platform/platform.h"
 #include "platform/scenes/scene_manager.h"
-#include "platform/touch/touch_dispatcher.h"
 #include "shell/design/design_tokens.h"
 #include "shell/device/device_flags.h"
 #include "shell/navigation/hardware_back_key.h"
@@ -20,30 +16,21 @@
 
 namespace olv {
 
-// The platform services the app runs on; they outlive the App.
-struct AppServices {
-    EventLoop& loop;
-    Stage& stage;
-    TouchDispatcher& touches;
-    Alerts& alerts;
-    AppEvents& events;
-};
-
 // The one context of a run: it owns the navigation state, the scene manager with
 // every scene name registered, the navigation chrome and the navigation operations.
-// Scenes get it by reference. Two Apps can run side by side, each on its own stage.
+// Scenes get it by reference. Two Apps can run side by side, each on its own platform.
 class App {
 public:
     // Builds the navigation bar and the overlay menu once the state and the tokens exist.
     using ChromeFactory = std::function<std::unique_ptr<NavChrome>(App&)>;
 
-    App(AppServices services, DeviceFlags device, float statusBarHeight, const ChromeFactory& makeChrome);
+    App(Platform& platform, const ChromeFactory& makeChrome);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    const AppServices& services() const { return services_; }
-    EventLoop& loop() const { return services_.loop; }
+    Platform& platform() { return platform_; }
+    EventLoop& loop() { return platform_.loop(); }
     const DeviceFlags& device() const { return device_; }
     const DesignTokens& design() const { return design_; }
     const NavBarLayout& navBarLayout() const { return navBarLayout_; }
@@ -60,7 +47,7 @@ private:
     void registerScenes();
 
     Owner owner_; // the key handler reaches nothing once the App is gone
-    AppServices services_;
+    Platform& platform_;
     DeviceFlags device_;
     DesignTokens design_;
     NavBarLayout navBarLayout_;

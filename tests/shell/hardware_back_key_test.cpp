@@ -118,7 +118,7 @@ TEST(HardwareBackKey, AnswerAfterTheHandlerIsGoneReachesNothing)
     NavigationFixture f;
     startApp(f);
     {
-        HardwareBackKey handler{f.state, f.chrome, f.scenes, f.alerts, f.events};
+        HardwareBackKey handler{f.state, f.chrome, f.scenes, f.events, [&f] { return &f.alerts; }};
         handler.onHardwareKey({"back", KeyPhase::up});
     }
     f.alerts.press(2);
@@ -133,6 +133,22 @@ TEST(HardwareBackKey, OverlayIsClosedThroughTheMenu)
     f.pressBack();
     EXPECT_EQ(f.chrome.hideOverlayCalls, 1);
     EXPECT_FALSE(f.alerts.isOpen());
+}
+
+} // namespace
+} // namespace olv
+
+namespace olv {
+namespace {
+
+TEST(HardwareBackKey, WithoutNativeAlertsTheRootStaysAsItIs)
+{
+    testing::NavigationFixture f;
+    HardwareBackKey handler{f.state, f.chrome, f.scenes, f.events, [] { return nullptr; }};
+    startApp(f);
+    EXPECT_TRUE(handler.onHardwareKey({"back", KeyPhase::up}));
+    EXPECT_FALSE(f.events.quitRequested());
+    EXPECT_EQ(f.scenes.activeSceneName(), "R1_suche");
 }
 
 } // namespace

@@ -1,31 +1,33 @@
 #include "shell/device/device_flags.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace olv {
-
 namespace {
-constexpr double tabletDiagonalInches = 7.5;
-}
 
-double displayDiagonal(DisplayInches size)
+bool hasTabletDiagonal(const DisplayInches& inches)
 {
-    return std::sqrt(size.width * size.width + size.height * size.height);
+    constexpr double tabletDiagonal = 7.5;
+    constexpr double tolerance = 1e-9; // a reported 7.5 in computed as 7.4999999999 is still 7.5
+    return std::hypot(inches.width, inches.height) >= tabletDiagonal - tolerance;
 }
 
-DeviceFlags deviceFlagsFor(std::string_view platformName, std::string_view modelName, bool isSimulator,
-                           std::optional<DisplayInches> androidDisplay)
+} // namespace
+
+DeviceFlags deviceFlagsFor(const DeviceProfile& profile)
 {
     DeviceFlags flags;
-    flags.isSimulator = isSimulator;
-    flags.isAndroid = platformName == "Android";
+    flags.isSimulator = profile.isSimulator;
+    flags.isAndroid = profile.platformName == "Android";
     flags.isiOS = !flags.isAndroid;
     if (flags.isiOS) {
-        const auto contains = [&](std::string_view word) { return modelName.find(word) != std::string_view::npos; };
+        const std::string_view model = profile.modelName;
+        const auto contains = [&](std::string_view word) { return model.find(word) != std::string_view::npos; };
         flags.isSmartphone = contains("iPhone") || contains("iPod");
         flags.isTablet = contains("iPad");
-    } else if (!isSimulator) {
-        const bool large = androidDisplay && displayDiagonal(*androidDisplay) >= tabletDiagonalInches;
+    } else if (!profile.isSimulator) {
+        const bool large = profile.androidDisplayInches && hasTabletDiagonal(*profile.androidDisplayInches);
         flags.isTablet = large;
         flags.isSmartphone = !large;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "platform/device/device_profile.h"
 
 namespace olv {
 
@@ -15,19 +14,10 @@ struct DeviceFlags {
     bool isTablet = false;
 };
 
-// The display's physical size in inches, as Android reports it.
-struct DisplayInches {
-    double width = 0.0;
-    double height = 0.0;
-};
-
-double displayDiagonal(DisplayInches size);
-
-// From the platform name ("Android" or anything else, which counts as iOS), the
+// From the platform name ("Android", or anything else, which counts as iOS), the
 // model name (a plain, case-sensitive substring test for "iPhone", "iPad", "iPod"),
-// whether the app runs in the development simulator, and on Android the display
-// size. An Android device that reports no display size counts as a phone.
-DeviceFlags deviceFlagsFor(std::string_view platformName, std::string_view modelName, bool isSimulator,
-                           std::optional<DisplayInches> androidDisplay);
+// the simulator flag, and on Android the display diagonal (7.5 in or more is a
+// tablet). An Android device that reports no display size counts as a phone.
+DeviceFlags deviceFlagsFor(const DeviceProfile& profile);
 
 } // namespace olv

@@ -50,9 +50,9 @@ std::optional<std::string_view> parentSceneOf(std::string_view sceneName)
     return std::nullopt;
 }
 
-HardwareBackKey::HardwareBackKey(NavigationState& state, NavChrome& chrome, SceneControl& scenes, Alerts& alerts,
-                                 AppEvents& events)
-    : state_(state), chrome_(chrome), scenes_(scenes), alerts_(alerts), events_(events)
+HardwareBackKey::HardwareBackKey(NavigationState& state, NavChrome& chrome, SceneControl& scenes, AppEvents& events,
+                                 AlertsSource alerts)
+    : state_(state), chrome_(chrome), scenes_(scenes), events_(events), alerts_(std::move(alerts))
 {
 }
 
@@ -87,7 +87,11 @@ void HardwareBackKey::goBack()
 
 void HardwareBackKey::askToQuit()
 {
-    alerts_.show({.title = "Beenden",
+    Alerts* alerts = alerts_ ? alerts_() : nullptr;
+    if (alerts == nullptr) {
+        return;
+    }
+    alerts->show({.title = "Beenden",
                   .message = "Möchtest Du die App wirklich beenden?",
                   .buttons = {"Nein, noch nicht", "Ja"},
                   .onComplete =

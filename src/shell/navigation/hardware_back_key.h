@@ -6,6 +6,7 @@
 #include "shell/navigation/navigation_state.h"
 #include "shell/navigation/scene_control.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -20,8 +21,12 @@ std::optional<std::string_view> parentSceneOf(std::string_view sceneName);
 // scene's parent, or asks whether to quit where there is none.
 class HardwareBackKey {
 public:
-    HardwareBackKey(NavigationState& state, NavChrome& chrome, SceneControl& scenes, Alerts& alerts,
-                    AppEvents& events);
+    // The native alerts are asked for when the quit alert is due; none means no
+    // alert can be shown, and the key then changes nothing there.
+    using AlertsSource = std::function<Alerts*()>;
+
+    HardwareBackKey(NavigationState& state, NavChrome& chrome, SceneControl& scenes, AppEvents& events,
+                    AlertsSource alerts);
 
     // Acts on the release of "back" only; every key event is reported as handled.
     bool onHardwareKey(const KeyEvent& event);
@@ -33,8 +38,8 @@ private:
     NavigationState& state_;
     NavChrome& chrome_;
     SceneControl& scenes_;
-    Alerts& alerts_;
     AppEvents& events_;
+    AlertsSource alerts_;
     Owner owner_; // the quit alert's answer reaches nothing once this is gone
 };
 

@@ -31,7 +31,7 @@ struct NavigationFixture {
     Navigation navigation{state, chrome, scenes, touches, loop, layout};
     FakeAlerts alerts;
     AppEvents events;
-    HardwareBackKey backKey{state, chrome, scenes, alerts, events};
+    HardwareBackKey backKey{state, chrome, scenes, events, [this] { return &alerts; }};
 
     NavigationFixture()
     {
