@@ -30,6 +30,10 @@ public:
     const GroupPtr& viewPtr() const { return view_; }
     const Owner& owner() const { return owner_; }
 
+    // Stops every timer and tween scheduled under the scene's owner (the scene is
+    // being unloaded).
+    void forgetScheduledWork() { owner_.reset(); }
+
 private:
     std::string name_;
     GroupPtr view_;
