@@ -27,6 +27,7 @@ public:
 
     const std::string& name() const { return name_; }
     Group& view() { return *view_; }
+    const Group& view() const { return *view_; }
     const GroupPtr& viewPtr() const { return view_; }
     const Owner& owner() const { return owner_; }
 
