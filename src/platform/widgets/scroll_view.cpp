@@ -41,8 +41,10 @@ void ScrollView::updateEnds()
 void ScrollView::setLocked(bool locked)
 {
     locked_ = locked;
-    if (locked_ && motion_.isDragging()) {
-        motion_.release(loop_.now());
+    if (locked_ && (motion_.isDragging() || motion_.isMoving())) {
+        onScrollDone_ = nullptr;
+        motion_.jumpTo(motion_.position()); // stops where it is, inside the ends
+        positionChanged(false);
     }
 }
 
