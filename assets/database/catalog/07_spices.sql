@@ -1,0 +1,22 @@
+-- Spices; a recipe lists its spices by title.
+INSERT INTO olvapp_spice (uid, title) VALUES
+  (1, 'Salz'),
+  (2, 'Pfeffer'),
+  (3, 'Muskatnuss'),
+  (4, 'Paprikapulver'),
+  (5, 'Zimt'),
+  (6, 'Currypulver'),
+  (7, 'Kreuzkümmel'),
+  (8, 'Oregano'),
+  (9, 'Thymian'),
+  (10, 'Majoran'),
+  (11, 'Chiliflocken'),
+  (12, 'Kurkuma'),
+  (13, 'Nelken'),
+  (14, 'Kümmel'),
+  (15, 'Rosmarin'),
+  (16, 'Koriander'),
+  (17, 'Vanille'),
+  (18, 'Kardamom'),
+  (19, 'Cayennepfeffer'),
+  (20, 'Kräuter der Provence');

@@ -1,0 +1,74 @@
+#include "shell/database/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace olv {
+
+Database::~Database()
+{
+    close();
+}
+
+Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        db_ = std::exchange(other.db_, nullptr);
+    }
+    return *this;
+}
+
+std::optional<Database> Database::open(const std::filesystem::path& path, OpenMode mode)
+{
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::createFile) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.string().c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db); // a handle is returned even on failure
+        return std::nullopt;
+    }
+    return Database(db);
+}
+
+void Database::close()
+{
+    // close_v2 waits for statements that are still alive before it lets go.
+    sqlite3_close_v2(std::exchange(db_, nullptr));
+}
+
+Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue> params) const
+{
+    return Statement(db_, sql, params);
+}
+
+bool Database::execute(std::string_view sql, std::initializer_list<SqlValue> params) const
+{
+    return prepare(sql, params).run();
+}
+
+std::int64_t Database::count(std::string_view sql, std::initializer_list<SqlValue> params) const
+{
+    Statement statement = prepare(sql, params);
+    return statement.next() ? statement.integerAt(0) : 0;
+}
+
+ScriptOutcome Database::runScript(const std::string& sql) const
+{
+    if (!db_) {
+        return {false, "database is not open"};
+    }
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+    ScriptOutcome outcome{rc == SQLITE_OK, message ? message : ""};
+    sqlite3_free(message);
+    return outcome;
+}
+
+} // namespace olv

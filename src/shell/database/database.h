@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/database/sql_value.h"
+#include "shell/database/statement.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace olv {
+
+// How a database file is opened. The app only ever opens files that exist, so a
+// missing file can never turn into an empty database; build tools create theirs.
+enum class OpenMode { existingFile, createFile };
+
+// The outcome of a multi-statement script (build tools and fixtures).
+struct ScriptOutcome {
+    bool ok = false;
+    std::string error;
+};
+
+// An open SQLite database, closed when the object dies or close() is called.
+// Statements run in autocommit mode: each one is stored on its own.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The database at `path`, read and write; none when it cannot be opened.
+    static std::optional<Database> open(const std::filesystem::path& path, OpenMode mode = OpenMode::existingFile);
+
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    // One statement with its `?` parameters bound in order.
+    Statement prepare(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    // Runs one statement that returns no rows; true when it completed.
+    bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    // The first column of the first row of a count query, by position; 0 without a row.
+    std::int64_t count(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    // Runs several statements separated by semicolons, stopping at the first error.
+    ScriptOutcome runScript(const std::string& sql) const;
+
+private:
+    explicit Database(sqlite3* db) : db_(db) {}
+
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace olv

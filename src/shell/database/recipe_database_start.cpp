@@ -1,0 +1,77 @@
+#include "shell/database/recipe_database_start.h"
+
+#include "shell/database/migrations.h"
+
+#include <string>
+
+namespace olv {
+
+namespace {
+
+bool isIntact(const Database& db)
+{
+    Statement check = db.prepare("PRAGMA quick_check");
+    return check.next() && check.textOr("quick_check", "") == "ok";
+}
+
+bool holdsRecipeTable(const Database& db)
+{
+    return db.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'olvapp_recipe'") > 0;
+}
+
+// A rollback journal left by the unusable file would be played into its
+// replacement when that is opened, so it goes with the file it belongs to.
+void removeJournalsOf(Files& files, std::string_view name)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (const auto path = files.pathFor(std::string(name) + suffix, Folder::documents)) {
+            files.remove(*path);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Database> openRecipeDatabase(const std::filesystem::path& path)
+{
+    auto db = Database::open(path, OpenMode::existingFile);
+    if (!db || !isIntact(*db) || !holdsRecipeTable(*db)) {
+        return std::nullopt;
+    }
+    return db;
+}
+
+RecipeDatabaseStart prepareRecipeDatabase(Files& files)
+{
+    const CopyResult firstCopy =
+        copyFileTo(files, recipeDatabaseName, Folder::resource, recipeDatabaseName, Folder::documents, false);
+
+    const auto path = files.pathFor(recipeDatabaseName, Folder::documents);
+    if (!path) {
+        return RecipeDatabaseFailure::noDocumentsPath;
+    }
+    auto db = openRecipeDatabase(*path);
+    bool replaced = false;
+    if (!db) {
+        removeJournalsOf(files, recipeDatabaseName);
+        replaced = copyFileTo(files, recipeDatabaseName, Folder::resource, recipeDatabaseName, Folder::documents,
+                              true) == CopyResult::copied;
+        if (replaced) {
+            db = openRecipeDatabase(*path);
+        }
+    }
+    if (!db) {
+        return RecipeDatabaseFailure::unusable;
+    }
+
+    runStartUpMigration(*db);
+    ReadyRecipeDatabase ready;
+    ready.amountAvailRecipe = countRecipes(*db);
+    ready.fresh = getFreshRecipeList(*db);
+    ready.olvDataBase = std::move(*db);
+    ready.firstCopy = firstCopy;
+    ready.replacedUnusableCopy = replaced;
+    return ready;
+}
+
+} // namespace olv
