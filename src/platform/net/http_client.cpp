@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
 #include <vector>
@@ -209,6 +210,16 @@ void HttpClient::waitForActivity(int maxMs)
 {
     if (!transfers_.empty()) {
         curl_multi_poll(multi_.get(), nullptr, 0, maxMs, nullptr);
+    }
+}
+
+void HttpClient::waitUntilIdle(int64_t maxRealMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxRealMs);
+    poll();
+    while (!transfers_.empty() && std::chrono::steady_clock::now() < end) {
+        waitForActivity(10);
+        poll();
     }
 }
 

@@ -58,6 +58,10 @@ public:
     // Waits up to `maxMs` for network activity of the running transfers (headless
     // hosts, whose virtual time would otherwise outrun the network).
     void waitForActivity(int maxMs);
+    // Runs the transfers until none is left or `maxRealMs` of real time have passed;
+    // their ends are posted on the loop as usual. For headless hosts, on which a
+    // download takes no virtual time.
+    void waitUntilIdle(int64_t maxRealMs);
 
 private:
     struct Transfer;

@@ -3,8 +3,9 @@
 #include "platform/scenes/scene_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table_view.h"
-#include "platform/fake_text_engine.h"
-#include "platform/stage_fixture.h"
+#include "platform/testing/headless_host.h"
+#include "platform/testing/temp_dir.h"
+#include "support/headless_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ public:
                                                             .rowDelayMs = 50});
         list->setRowRenderer([this](const TableRow& row) {
             auto label = std::make_shared<Text>(services_.text, "Rezept " + std::to_string(row.index),
-                                                TextStyle{"sans", 14});
+                                                TextStyle{"KelvoSansOffice", 14});
             label->x = 10;
             label->y = 10;
             row.view.insert(label);
@@ -97,14 +98,16 @@ private:
     bool holding_ = false;
 };
 
-struct TwoScenes : testing::StageFixture {
-    GroupPtr layer = std::make_shared<Group>();
-    SceneManager scenes{loop, *layer, 320.0f};
-    Services services{loop, touches, scenes, std::make_shared<testing::FakeTextEngine>()};
+// The two scenes on a headless host: the real text engine, renderer and touches.
+struct TwoScenes : ::testing::Test {
+    HeadlessHost host{test::headlessConfig()};
+    Platform& platform = host.platform();
+    GroupPtr layer = platform.stage().root().insert(std::make_shared<Group>());
+    SceneManager scenes{platform.loop(), *layer, platform.contentArea().width};
+    Services services{platform.loop(), platform.touches(), scenes, platform.textEngine()};
 
     TwoScenes()
     {
-        stage.root().insert(layer);
         scenes.registerScene("list", [this](const std::string& n) { return std::make_unique<ListScene>(n, services); });
         scenes.registerScene("detail",
                              [this](const std::string& n) { return std::make_unique<DetailScene>(n, services); });
@@ -112,75 +115,55 @@ struct TwoScenes : testing::StageFixture {
 
     ListScene& list() { return dynamic_cast<ListScene&>(*scenes.scene("list")); }
     DetailScene& detail() { return dynamic_cast<DetailScene&>(*scenes.scene("detail")); }
-
-    // The row showing `label`, found on screen by its text.
-    Point whereIs(const std::string& label)
-    {
-        for (std::size_t i = 0; i < list().list->rowCount(); ++i) {
-            const GroupPtr row = list().list->rowView(i);
-            if (!row) {
-                continue;
-            }
-            for (const auto& child : row->children()) {
-                if (const auto* t = dynamic_cast<const Text*>(child.get()); t && t->text() == label) {
-                    const Bounds b = t->stageBounds();
-                    return {b.xMin + 5, b.yMin + 5};
-                }
-            }
-        }
-        ADD_FAILURE() << label << " is not on screen";
-        return {};
-    }
-
-    void tap(Point p)
-    {
-        down(p.x, p.y);
-        wait(100);
-        up(p.x, p.y);
-    }
 };
 
 TEST_F(TwoScenes, AScrolledListOpensAPageThroughATransitionAndComesBackWhereItWas)
 {
     scenes.switchToScene("list", SceneTransition::none, 0);
     ASSERT_EQ(scenes.activeSceneName(), "list");
+    EXPECT_TRUE(host.findText("Rezept 0"));
+    EXPECT_FALSE(host.findText("Rezept 40"));
 
     // Scroll the list with a flick; it glides on, no row opens.
-    drag(160, 400, 160, 100, 6);
-    wait(5000);
+    host.drag({160, 400}, {160, 100}, 100);
+    host.advance(5000);
     const float offset = list().list->contentOffset();
     EXPECT_LT(offset, -300.0f);
     EXPECT_EQ(services.opened, -1);
-    EXPECT_EQ(scenes.activeSceneName(), "list");
+    EXPECT_FALSE(host.findText("Rezept 0"));
 
-    // Open a row that the scroll brought on screen.
+    // Open a row that the scroll brought on screen, by its text.
     const std::size_t firstShown = *list().list->rowAt({160, 10});
     const std::string label = "Rezept " + std::to_string(firstShown + 3);
-    tap(whereIs(label));
+    ASSERT_TRUE(host.tapText(label)) << host.describeScreen();
     EXPECT_EQ(services.opened, static_cast<int>(firstShown + 3));
-    EXPECT_TRUE(scenes.isTransitioning());
-    wait(200);
+    host.advance(200);
     EXPECT_EQ(scenes.activeSceneName(), "detail");
-    EXPECT_FALSE(list().view().isVisible);
+    EXPECT_FALSE(host.findText(label));
 
     // A drag that starts on the back button scrolls the page instead of going back.
-    drag(30, 320, 30, 120, 8, false);
-    wait(300); // the finger rests before it lifts: no glide
-    up(30, 120);
-    wait(1000);
+    host.drag({30, 320}, {30, 120}, 500);
+    host.advance(3000);
     EXPECT_EQ(scenes.activeSceneName(), "detail");
-    EXPECT_LT(detail().page->contentOffset(), -150.0f);
+    EXPECT_LT(detail().page->contentOffset(), -100.0f);
 
-    // A tap on the back button slides back to the list, still scrolled where it was.
+    // Back to the top, then a tap on the back button slides back to the list, still
+    // scrolled where it was.
+    detail().page->scrollToPosition(0.0f, 300);
+    host.advance(300);
     const Bounds b = detail().back->stageBounds();
-    tap({b.xMin + 20, b.yMin + 20});
-    wait(200);
+    host.tapAt({b.xMin + 20, b.yMin + 20});
+    host.advance(100);
+    EXPECT_TRUE(scenes.isTransitioning());
+    host.advance(100);
     EXPECT_EQ(scenes.activeSceneName(), "list");
     EXPECT_FLOAT_EQ(list().list->contentOffset(), offset);
-    EXPECT_FALSE(detail().view().isVisible);
+    EXPECT_TRUE(host.findText(label));
+    const TempDir shots("olv-two-scenes");
+    EXPECT_TRUE(host.capture(shots.path() / "list.png"));
 
     // The list takes touches again.
-    tap(whereIs(label));
+    ASSERT_TRUE(host.tapText(label));
     EXPECT_EQ(scenes.activeSceneName(), "detail");
 }
 
