@@ -2,6 +2,7 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/widgets/table_view.h"
 #include "support/headless_fixture.h"
+#include "support/sdl_mouse_event.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,20 +14,7 @@
 namespace olv {
 namespace {
 
-SDL_Event mouse(Uint32 type, int x, int y)
-{
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    return e;
-}
+using test::mouseEvent;
 
 // In a real window (SDL's screenless dummy driver) the mouse scrolls a list and
 // clicks its rows.
@@ -58,15 +46,15 @@ TEST(WindowList, TheMouseScrollsAListAndReleasesARow)
             host.runFrame();
         };
 
-        send(mouse(SDL_MOUSEBUTTONDOWN, 100, 250)); // about 2 pixels a unit: row 2
-        send(mouse(SDL_MOUSEBUTTONUP, 100, 250));
+        send(mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 250)); // about 2 pixels a unit: row 2
+        send(mouseEvent(SDL_MOUSEBUTTONUP, 100, 250));
         EXPECT_EQ(released, std::vector<std::size_t>{2});
 
-        send(mouse(SDL_MOUSEBUTTONDOWN, 100, 700));
+        send(mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 700));
         for (int y = 680; y >= 300; y -= 20) {
-            send(mouse(SDL_MOUSEMOTION, 100, y));
+            send(mouseEvent(SDL_MOUSEMOTION, 100, y));
         }
-        send(mouse(SDL_MOUSEBUTTONUP, 100, 300));
+        send(mouseEvent(SDL_MOUSEBUTTONUP, 100, 300));
         EXPECT_LT(list->contentOffset(), -150.0f);
         EXPECT_EQ(released.size(), 1u); // a drag releases no row
     }
