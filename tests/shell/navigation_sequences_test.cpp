@@ -1,4 +1,4 @@
-#include "shell/support/navigation_fixture.h"
+#include "shell/support/app_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace olv {
 namespace {
 
-using testing::NavigationFixture;
-using Action = std::function<void(NavigationFixture&)>;
+using testing::AppFixture;
+using Action = std::function<void(AppFixture&)>;
 using Path = std::vector<NavPathEntry>;
 using Names = std::vector<std::string>;
 
@@ -42,44 +42,40 @@ NavPathEntry E(std::string name, int id = 0)
 
 Action start()
 {
-    return [](NavigationFixture& f) {
-        f.scenes.switchToScene("T_titel", SceneTransition::none, 0);
-        f.state.NavTitleHorizAnimation = false; // the title scene hands over in place
-        f.scenes.switchToScene("R1_suche", SceneTransition::fadeThrough, 100);
-    };
+    return [](AppFixture& f) { f.startApp(); };
 }
 
 Action go(std::string name, SceneTransition transition = SceneTransition::slideForward)
 {
-    return [=](NavigationFixture& f) { f.scenes.switchToScene(name, transition, f.state.SceneTransitionTime); };
+    return [=](AppFixture& f) { f.go(name, transition); };
 }
 
 // A return to a list, as the planner's sub-pages do it.
 Action returnTo(std::string name)
 {
-    return [=](NavigationFixture& f) {
-        f.state.NavTitleForward = false;
-        f.scenes.switchToScene(name, SceneTransition::slideBack, f.state.SceneTransitionTime);
+    return [=](AppFixture& f) {
+        f.state().NavTitleForward = false;
+        f.app->scenes().switchToScene(name, SceneTransition::slideBack, f.state().SceneTransitionTime);
     };
 }
 
 Action openRecipe(int uid)
 {
-    return [=](NavigationFixture& f) {
-        f.state.lastViewedRecipeID = uid;
-        f.scenes.switchToScene("R3_rezept", SceneTransition::slideForward, f.state.SceneTransitionTime);
+    return [=](AppFixture& f) {
+        f.state().lastViewedRecipeID = uid;
+        f.app->scenes().switchToScene("R3_rezept", SceneTransition::slideForward, f.state().SceneTransitionTime);
     };
 }
 
 // A page swipe of a recipe page to the other twin name.
 Action swipe(int step, int uid)
 {
-    return [=](NavigationFixture& f) {
-        f.state.lastViewedRecipeID = uid;
+    return [=](AppFixture& f) {
+        f.state().lastViewedRecipeID = uid;
         if (step < 0) {
-            f.state.NavTitleForward = false;
+            f.state().NavTitleForward = false;
         }
-        f.scenes.switchToScene(twinScene(f.scenes.activeSceneName()),
+        f.app->scenes().switchToScene(twinScene(f.onScreen()),
                                step > 0 ? SceneTransition::slideForward : SceneTransition::slideBack, 300);
     };
 }
@@ -87,36 +83,36 @@ Action swipe(int step, int uid)
 // The release of an overlay menu entry.
 Action overlay(std::string target, int entry)
 {
-    return [=](NavigationFixture& f) {
-        f.chrome.hideNavOverlay();
-        if (target == f.state.currentScene.SceneName) {
+    return [=](AppFixture& f) {
+        f.chrome->hideNavOverlay();
+        if (target == f.state().currentScene.SceneName) {
             return;
         }
-        f.chrome.setNavOverlayHilite(entry);
-        f.state.NavTitleForward = true;
-        f.state.NavTitleHorizAnimation = false;
-        f.scenes.switchToScene(target, SceneTransition::fadeThrough, f.state.SceneTransitionTime);
+        f.chrome->setNavOverlayHilite(entry);
+        f.state().NavTitleForward = true;
+        f.state().NavTitleHorizAnimation = false;
+        f.app->scenes().switchToScene(target, SceneTransition::fadeThrough, f.state().SceneTransitionTime);
     };
 }
 
 Action back()
 {
-    return [](NavigationFixture& f) { f.navigation.historyBack(); };
+    return [](AppFixture& f) { f.app->navigation().historyBack(); };
 }
 
 Action key()
 {
-    return [](NavigationFixture& f) { f.pressBack(); };
+    return [](AppFixture& f) { f.host.key("back"); };
 }
 
 Action wait()
 {
-    return [](NavigationFixture&) {};
+    return [](AppFixture&) {};
 }
 
 Action setPath(Path path)
 {
-    return [=](NavigationFixture& f) { f.state.navPath2 = path; };
+    return [=](AppFixture& f) { f.state().navPath2 = path; };
 }
 
 // 50 entries of two list scenes that take no part, with the search at the given positions (from 1).
@@ -295,17 +291,17 @@ const std::vector<Walk> walks{
 };
 
 // Where the incoming title starts when a change begins.
-float titleStartX(const NavigationFixture& f, TitleFrom from)
+float titleStartX(const AppFixture& f, TitleFrom from)
 {
     switch (from) {
     case TitleFrom::right:
-        return f.layout.TitleIndentX + f.layout.TitleStartOffsetX;
+        return f.layout().TitleIndentX + f.layout().TitleStartOffsetX;
     case TitleFrom::left:
-        return f.layout.TitleIndentX - f.layout.TitleStartOffsetX;
+        return f.layout().TitleIndentX - f.layout().TitleStartOffsetX;
     case TitleFrom::inPlace:
         break;
     }
-    return f.layout.TitleIndentX;
+    return f.layout().TitleIndentX;
 }
 
 std::string describe(const Path& path)
@@ -321,95 +317,162 @@ TEST(NavigationSequences, HistoryBackButtonAndLoadedScenesAfterEachStep)
 {
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.name);
-        NavigationFixture f;
+        AppFixture f;
         for (const Step& step : walk.steps) {
             SCOPED_TRACE(step.what);
             step.act(f);
             if (step.titleFrom) {
-                EXPECT_FLOAT_EQ(f.chrome.incomingTitle()->x, titleStartX(f, *step.titleFrom));
-                EXPECT_TRUE(f.state.NavTitleForward);
-                EXPECT_TRUE(f.state.NavTitleHorizAnimation);
+                EXPECT_FLOAT_EQ(f.chrome->incomingTitle()->x, titleStartX(f, *step.titleFrom));
+                EXPECT_TRUE(f.state().NavTitleForward);
+                EXPECT_TRUE(f.state().NavTitleHorizAnimation);
             }
-            f.loop.advance(f.clock, step.waitMs);
-            EXPECT_EQ(describe(f.state.navPath2), describe(step.navPath2));
+            f.host.advance(step.waitMs);
+            EXPECT_EQ(describe(f.state().navPath2), describe(step.navPath2));
             if (step.backButton) {
-                EXPECT_EQ(f.state.NavBar.BackButtonisVisible, *step.backButton);
-                EXPECT_FLOAT_EQ(f.chrome.backButton()->alpha, *step.backButton ? 1.0f : 0.0f);
-                EXPECT_EQ(f.chrome.backSensor()->isHitTestable, *step.backButton);
+                EXPECT_EQ(f.state().NavBar.BackButtonisVisible, *step.backButton);
+                EXPECT_FLOAT_EQ(f.chrome->backButton()->alpha, *step.backButton ? 1.0f : 0.0f);
+                EXPECT_EQ(f.chrome->backSensor()->isHitTestable, *step.backButton);
             }
-            EXPECT_EQ(f.scenes.loadedNames(), step.loaded);
+            EXPECT_EQ(f.loadedNames(), step.loaded);
             if (step.hilite) {
-                EXPECT_EQ(f.state.navOverlayHiliteStatus, *step.hilite);
+                EXPECT_EQ(f.state().navOverlayHiliteStatus, *step.hilite);
             }
-            if (step.waitMs >= f.layout.TitleTransitionTime) {
-                EXPECT_EQ(f.chrome.currentTitle()->text(), f.state.nextScene.NavTitle);
+            if (step.waitMs >= f.layout().TitleTransitionTime) {
+                EXPECT_EQ(f.chrome->currentTitle()->text(), f.state().nextScene.NavTitle);
             }
         }
     }
 }
 
-TEST(NavigationSequences, ScenesTheHistoryRulesUnloadAreLoadedAfresh)
+// The scene's view now, to tell later whether the scene was built again.
+std::weak_ptr<Group> viewOf(AppFixture& f, const std::string& name)
 {
-    NavigationFixture f;
-    start()(f);
-    go("R5_kochpatenliste")(f);
-    overlay("R1_suche", 2)(f);
-    EXPECT_EQ(f.scenes.creations["R1_suche"], 2);
-
-    openRecipe(5)(f);
-    swipe(+1, 6)(f);
-    swipe(-1, 5)(f);
-    EXPECT_EQ(f.scenes.creations["R3_rezept"], 2);
-    EXPECT_EQ(f.state.currentScene.SceneName, "R3_rezept");
+    Scene* scene = f.app->scenes().scene(name);
+    return scene != nullptr ? std::weak_ptr<Group>(scene->viewPtr()) : std::weak_ptr<Group>();
 }
 
-TEST(NavigationSequences, BackButtonRestoresTheItemOfTheEntry)
+bool builtAgain(AppFixture& f, const std::string& name, const std::weak_ptr<Group>& before)
 {
-    NavigationFixture f;
-    start()(f);
-    openRecipe(5)(f);
-    swipe(+1, 6)(f);
-    swipe(+1, 7)(f);
-    back()(f);
-    EXPECT_EQ(f.state.lastViewedRecipeID, 6);
-    EXPECT_EQ(f.scenes.changes.back().transition, SceneTransition::slideBack);
-    EXPECT_EQ(f.scenes.changes.back().timeMs, 200);
+    return before.expired() && f.app->scenes().isSceneLoaded(name);
+}
 
-    f.state.navPath2 = {E("G2_regelndetail2", 4)};
+// The change that has just begun, read off the entering scene's view.
+SceneTransition beganTransition(AppFixture& f)
+{
+    if (!f.app->scenes().isTransitioning()) {
+        return SceneTransition::none;
+    }
+    const Group& view = f.app->scenes().scene(f.onScreen())->view();
+    if (view.x < 0.0f) {
+        return SceneTransition::slideBack;
+    }
+    return view.x > 0.0f ? SceneTransition::slideForward : SceneTransition::fadeThrough;
+}
+
+TEST(NavigationSequences, ScenesTheHistoryRulesUnloadAreLoadedAfresh)
+{
+    AppFixture f;
+    start()(f);
+    f.host.advance(500);
+    const auto search = viewOf(f, "R1_suche");
+    go("R5_kochpatenliste")(f);
+    f.host.advance(500);
+    overlay("R1_suche", 2)(f);
+    f.host.advance(500);
+    EXPECT_TRUE(builtAgain(f, "R1_suche", search));
+
+    openRecipe(5)(f);
+    f.host.advance(500);
+    const auto recipe = viewOf(f, "R3_rezept");
+    swipe(+1, 6)(f);
+    f.host.advance(500);
+    swipe(-1, 5)(f);
+    f.host.advance(500);
+    EXPECT_TRUE(builtAgain(f, "R3_rezept", recipe));
+    EXPECT_EQ(f.state().currentScene.SceneName, "R3_rezept");
+}
+
+TEST(NavigationSequences, BackButtonRestoresTheItemOfTheEntryAndSlidesBack)
+{
+    AppFixture f;
+    for (const Action& a : {start(), openRecipe(5), swipe(+1, 6), swipe(+1, 7)}) {
+        a(f);
+        f.host.advance(500);
+    }
     back()(f);
-    EXPECT_EQ(f.state.ruleSceneID, 4);
-    EXPECT_EQ(f.state.currentScene.SceneName, "G2_regelndetail2");
+    EXPECT_EQ(f.state().lastViewedRecipeID, 6);
+    EXPECT_EQ(beganTransition(f), SceneTransition::slideBack);
+    f.host.advance(f.state().SceneTransitionTime - 1);
+    EXPECT_TRUE(f.app->scenes().isTransitioning());
+    f.host.advance(1);
+    EXPECT_FALSE(f.app->scenes().isTransitioning());
+
+    f.state().navPath2 = {E("G2_regelndetail2", 4)};
+    back()(f);
+    EXPECT_EQ(f.state().ruleSceneID, 4);
+    EXPECT_EQ(f.state().currentScene.SceneName, "G2_regelndetail2");
 }
 
 TEST(NavigationSequences, BackButtonWithEmptyHistoryGoesToTheTitleScene)
 {
-    NavigationFixture f;
+    AppFixture f;
     start()(f);
+    f.host.advance(500);
     back()(f);
-    EXPECT_EQ(f.scenes.changes.back().target, "T_titel");
-    EXPECT_EQ(f.scenes.changes.back().transition, SceneTransition::slideBack);
-    EXPECT_TRUE(f.state.navPath2.empty());
+    EXPECT_EQ(f.onScreen(), "T_titel");
+    EXPECT_EQ(beganTransition(f), SceneTransition::slideBack);
+    EXPECT_TRUE(f.state().navPath2.empty());
 }
 
-TEST(NavigationSequences, EveryHeldTouchIsReleasedWhenAScenesIsEntered)
+TEST(NavigationSequences, BackButtonOnTheOnlyEntryOfTheSceneOnScreenStaysThere)
 {
-    NavigationFixture f;
+    AppFixture f;
+    for (const Action& a : {start(), go("R5_kochpatenliste"), go("R2_rezepteliste"), key()}) {
+        a(f);
+        f.host.advance(500);
+    }
+    ASSERT_EQ(f.state().navPath2, (Path{E("R1_suche")}));
+    back()(f);
+    f.host.advance(500);
+    EXPECT_EQ(f.onScreen(), "R1_suche");
+    EXPECT_TRUE(f.state().navPath2.empty());
+    EXPECT_TRUE(f.state().NavPathForward);
+    EXPECT_FALSE(f.state().NavBar.BackButtonisVisible);
+    go("R2_rezepteliste")(f);
+    EXPECT_EQ(f.state().navPath2, (Path{E("R1_suche")}));
+}
+
+TEST(NavigationSequences, EveryHeldTouchIsReleasedWhenASceneIsEntered)
+{
+    AppFixture f;
     start()(f);
     auto control = std::make_shared<Rect>(10.0f, 10.0f);
-    f.stage.root().insert(control);
-    f.touches.setFocus(control, 7);
+    f.host.platform().stage().root().insert(control);
+    f.host.platform().touches().setFocus(control, 7);
     go("R2_rezepteliste")(f);
-    EXPECT_EQ(f.touches.focusOf(7), nullptr);
+    EXPECT_EQ(f.host.platform().touches().focusOf(7), nullptr);
 }
 
 TEST(NavigationSequences, MissingDetailIDGoesIntoTheHistoryAsZero)
 {
-    NavigationFixture f;
+    AppFixture f;
     SceneOptions options{.SceneName = "X1_ohne"};
-    f.navigation.updateNavPath(options);
+    f.app->navigation().updateNavPath(options);
     EXPECT_EQ(options.detailID, 0);
-    EXPECT_EQ(describe(f.state.navPath2), describe({E("X1_ohne", 0)}));
-    EXPECT_TRUE(f.state.NavPathForward);
+    EXPECT_EQ(f.state().navPath2, (Path{E("X1_ohne", 0)}));
+    EXPECT_TRUE(f.state().NavPathForward);
+}
+
+TEST(NavigationSequences, TheTitleOfTheSceneOnScreenIsShownInTheBar)
+{
+    AppFixture f;
+    start()(f);
+    go("R5_kochpatenliste")(f);
+    f.host.advance(1000);
+    const auto title = f.host.findText("Alle Kochpaten");
+    ASSERT_TRUE(title);
+    EXPECT_FLOAT_EQ(title->alpha, 1.0f);
+    EXPECT_FALSE(f.host.findText("Krumlo Rezepte"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/support/navigation_fixture.h"
+#include "shell/support/app_fixture.h"
 #include "shell/navigation/title_animation.h"
 
 #include <gtest/gtest.h>
@@ -6,42 +6,42 @@
 namespace olv {
 namespace {
 
-using testing::NavigationFixture;
+using testing::AppFixture;
 
 TEST(TitleAnimation, ForwardChangeBringsTheNewTitleInFromTheRight)
 {
-    NavigationFixture f;
-    const TextPtr& current = f.chrome.currentTitle();
-    const TextPtr& incoming = f.chrome.incomingTitle();
+    AppFixture f;
+    const TextPtr& current = f.chrome->currentTitle();
+    const TextPtr& incoming = f.chrome->incomingTitle();
     current->setText("Alt");
-    const float indent = f.layout.TitleIndentX;
-    animateNavTitle(f.loop, f.chrome.chromeOwner(), current, incoming, f.layout, "Neu", +1, 60.0f);
+    const float indent = f.layout().TitleIndentX;
+    animateNavTitle(f.app->loop(), f.chrome->chromeOwner(), current, incoming, f.layout(), "Neu", +1, 60.0f);
     EXPECT_EQ(incoming->text(), "Neu");
     EXPECT_FLOAT_EQ(incoming->x, indent + 60);
 
-    f.loop.advance(f.clock, 150);
+    f.host.advance(150);
     EXPECT_LT(incoming->x, indent + 30); // out-quad is past half-way at half time
     EXPECT_GT(incoming->alpha, 0.5f);
     EXPECT_LT(current->x, indent - 30);
     EXPECT_EQ(current->text(), "Alt");
 
-    f.loop.advance(f.clock, 150);
+    f.host.advance(150);
     EXPECT_EQ(current->text(), "Neu");
     EXPECT_FLOAT_EQ(current->x, indent);
     EXPECT_FLOAT_EQ(current->alpha, 1.0f);
     EXPECT_FLOAT_EQ(incoming->alpha, 0.0f);
-    EXPECT_FLOAT_EQ(incoming->x, indent + f.layout.TitleStartOffsetX);
+    EXPECT_FLOAT_EQ(incoming->x, indent + f.layout().TitleStartOffsetX);
 }
 
 TEST(TitleAnimation, ANewChangeDuringARunningOneEndsOnTheNewestTitle)
 {
-    NavigationFixture f;
-    const TextPtr& current = f.chrome.currentTitle();
-    const TextPtr& incoming = f.chrome.incomingTitle();
-    animateNavTitle(f.loop, f.chrome.chromeOwner(), current, incoming, f.layout, "Erster", +1, 60.0f);
-    f.loop.advance(f.clock, 100);
-    animateNavTitle(f.loop, f.chrome.chromeOwner(), current, incoming, f.layout, "Zweiter", -1, 60.0f);
-    f.loop.advance(f.clock, 1000);
+    AppFixture f;
+    const TextPtr& current = f.chrome->currentTitle();
+    const TextPtr& incoming = f.chrome->incomingTitle();
+    animateNavTitle(f.app->loop(), f.chrome->chromeOwner(), current, incoming, f.layout(), "Erster", +1, 60.0f);
+    f.host.advance(100);
+    animateNavTitle(f.app->loop(), f.chrome->chromeOwner(), current, incoming, f.layout(), "Zweiter", -1, 60.0f);
+    f.host.advance(1000);
     EXPECT_EQ(current->text(), "Zweiter");
     EXPECT_FLOAT_EQ(current->alpha, 1.0f);
     EXPECT_FLOAT_EQ(incoming->alpha, 0.0f);
@@ -78,39 +78,39 @@ TEST(NavBarLayout, TitleConstantsByDevice)
 
 TEST(BackButtonFade, FlagAndTouchChangeOnlyWhenTheFadeCompletes)
 {
-    NavigationFixture f;
-    f.chrome.showNavBarBackButton();
-    f.loop.advance(f.clock, 299);
-    EXPECT_FALSE(f.state.NavBar.BackButtonisVisible);
-    EXPECT_FALSE(f.chrome.backSensor()->isHitTestable);
-    f.loop.advance(f.clock, 1);
-    EXPECT_TRUE(f.state.NavBar.BackButtonisVisible);
-    EXPECT_TRUE(f.chrome.backSensor()->isHitTestable);
+    AppFixture f;
+    f.chrome->showNavBarBackButton();
+    f.host.advance(299);
+    EXPECT_FALSE(f.state().NavBar.BackButtonisVisible);
+    EXPECT_FALSE(f.chrome->backSensor()->isHitTestable);
+    f.host.advance(1);
+    EXPECT_TRUE(f.state().NavBar.BackButtonisVisible);
+    EXPECT_TRUE(f.chrome->backSensor()->isHitTestable);
 
-    f.chrome.hideNavBarBackButton();
-    f.loop.advance(f.clock, 299);
-    EXPECT_TRUE(f.state.NavBar.BackButtonisVisible);
-    EXPECT_TRUE(f.chrome.backSensor()->isHitTestable); // still usable during its fade-out
-    f.loop.advance(f.clock, 1);
-    EXPECT_FALSE(f.state.NavBar.BackButtonisVisible);
+    f.chrome->hideNavBarBackButton();
+    f.host.advance(299);
+    EXPECT_TRUE(f.state().NavBar.BackButtonisVisible);
+    EXPECT_TRUE(f.chrome->backSensor()->isHitTestable); // still usable during its fade-out
+    f.host.advance(1);
+    EXPECT_FALSE(f.state().NavBar.BackButtonisVisible);
 }
 
 TEST(BackButtonFade, TheFadeStartedLastWins)
 {
-    NavigationFixture f;
-    f.chrome.showNavBarBackButton();
-    f.chrome.hideNavBarBackButton();
-    f.loop.advance(f.clock, 1000);
-    EXPECT_FALSE(f.state.NavBar.BackButtonisVisible);
-    EXPECT_FALSE(f.chrome.backSensor()->isHitTestable);
-    EXPECT_FLOAT_EQ(f.chrome.backButton()->alpha, 0.0f);
+    AppFixture f;
+    f.chrome->showNavBarBackButton();
+    f.chrome->hideNavBarBackButton();
+    f.host.advance(1000);
+    EXPECT_FALSE(f.state().NavBar.BackButtonisVisible);
+    EXPECT_FALSE(f.chrome->backSensor()->isHitTestable);
+    EXPECT_FLOAT_EQ(f.chrome->backButton()->alpha, 0.0f);
 
-    f.chrome.hideNavBarBackButton();
-    f.loop.advance(f.clock, 100);
-    f.chrome.showNavBarBackButton();
-    f.loop.advance(f.clock, 1000);
-    EXPECT_TRUE(f.state.NavBar.BackButtonisVisible);
-    EXPECT_FLOAT_EQ(f.chrome.backButton()->alpha, 1.0f);
+    f.chrome->hideNavBarBackButton();
+    f.host.advance(100);
+    f.chrome->showNavBarBackButton();
+    f.host.advance(1000);
+    EXPECT_TRUE(f.state().NavBar.BackButtonisVisible);
+    EXPECT_FLOAT_EQ(f.chrome->backButton()->alpha, 1.0f);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "platform/display/group.h"
 #include "platform/display/shapes.h"
+#include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "shell/navigation/back_button_fade.h"
 #include "shell/navigation/nav_bar_layout.h"
 #include "shell/navigation/nav_chrome.h"
-#include "shell/support/fixed_width_text_engine.h"
 
 #include <memory>
 
@@ -16,20 +16,24 @@ namespace olv::testing {
 // two title texts, a back button that fades, and the overlay's highlight and state.
 class TestChrome final : public NavChrome {
 public:
-    TestChrome(EventLoop& loop, NavigationState& state, const NavBarLayout& layout)
-        : state_(state), backButton_(std::make_shared<Group>()), backSensor_(std::make_shared<Rect>(40.0f, 44.0f)),
+    TestChrome(EventLoop& loop, NavigationState& state, const NavBarLayout& layout,
+               std::shared_ptr<const TextEngine> engine, Stage& stage)
+        : state_(state), bar_(stage.root().insert(std::make_shared<Group>())),
+          backButton_(std::make_shared<Group>()), backSensor_(std::make_shared<Rect>(40.0f, 44.0f)),
           fade_(loop, state, backButton_, backSensor_)
     {
-        auto engine = std::make_shared<FixedWidthTextEngine>();
-        current_ = std::make_shared<Text>(engine, "", TextStyle{"KelvoSansOffice-Bold", 14.0f});
-        incoming_ = std::make_shared<Text>(engine, "", TextStyle{"KelvoSansOffice-Bold", 14.0f});
+        const TextStyle style{"KelvoSansOffice-Bold", 14.0f};
+        current_ = bar_->insert(std::make_shared<Text>(engine, "", style));
+        incoming_ = bar_->insert(std::make_shared<Text>(engine, "", style));
         current_->x = layout.TitleIndentX;
         incoming_->x = layout.TitleIndentX + layout.TitleStartOffsetX;
         incoming_->alpha = 0.0f;
+        bar_->insert(backButton_);
         backButton_->insert(backSensor_);
         backButton_->alpha = 0.0f;
         backSensor_->isHitTestable = false;
     }
+    ~TestChrome() override { bar_->removeSelf(); }
 
     const TextPtr& currentTitle() const override { return current_; }
     const TextPtr& incomingTitle() const override { return incoming_; }
@@ -50,6 +54,7 @@ public:
 private:
     NavigationState& state_;
     Owner owner_;
+    GroupPtr bar_;
     TextPtr current_;
     TextPtr incoming_;
     GroupPtr backButton_;
