@@ -21,7 +21,9 @@ namespace olv {
 // Scenes get it by reference. Two Apps can run side by side, each on its own platform.
 class App {
 public:
-    // Builds the navigation bar and the overlay menu once the state and the tokens exist.
+    // Builds the navigation bar and the overlay menu. It runs while the App is being
+    // built: it may keep the App for later, but uses only the platform, the state,
+    // the tokens and the bar's layout then, not the navigation or the scene manager.
     using ChromeFactory = std::function<std::unique_ptr<NavChrome>(App&)>;
 
     App(Platform& platform, const ChromeFactory& makeChrome);
