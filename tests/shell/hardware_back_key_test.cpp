@@ -136,9 +136,14 @@ TEST(HardwareBackKey, OverlayIsClosedThroughTheMenu)
     AppFixture f;
     f.startApp();
     f.host.advance(1000);
-    f.state().navOverlayIsVisible = true;
+    f.chrome->showNavOverlay();
+    f.host.advance(200);
+    ASSERT_TRUE(f.state().navOverlayIsVisible);
     f.host.key("back");
-    EXPECT_EQ(f.chrome->hideOverlayCalls, 1);
+    EXPECT_FALSE(f.state().navOverlayIsVisible);
+    f.host.advance(200);
+    EXPECT_TRUE(f.overlay().isHidden());
+    EXPECT_EQ(f.onScreen(), "R1_suche");
     EXPECT_EQ(f.openAlert(), nullptr);
 }
 

@@ -8,6 +8,7 @@ void Sprite::setFrame(int frame)
 {
     frame_ = std::clamp(frame, 1, std::max(1, sheet_.frameCount));
     frameTimeMs_ = 0.0;
+    loopsDone_ = 0; // a run started from a set frame counts its loops afresh
 }
 
 void Sprite::advance(double elapsedMs)

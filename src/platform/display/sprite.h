@@ -25,7 +25,7 @@ public:
     void play() { playing_ = true; }
     void pause() { playing_ = false; }
     bool isPlaying() const { return playing_; }
-    // Frames count from 1; out-of-range numbers are clamped.
+    // Frames count from 1; out-of-range numbers are clamped. The loop count starts afresh.
     void setFrame(int frame);
     int frame() const { return frame_; }
 

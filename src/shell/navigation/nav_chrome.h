@@ -22,9 +22,19 @@ public:
     // NavigationState changes only when a fade completes; the fade started last wins.
     virtual void showNavBarBackButton() = 0;
     virtual void hideNavBarBackButton() = 0;
+    // The bar group (bar, bottom line, shadow, titles) invisible or visible at
+    // once; the back button and the menu button keep their state. The title scene
+    // hides the bar while it is on screen.
+    virtual void NavBarHide() = 0;
+    virtual void NavBarShow() = 0;
+    // 200 ms fades of the menu button; it takes touches or stops taking them at once.
+    virtual void showNavOverlayButton() = 0;
+    virtual void hideNavOverlayButton() = 0;
 
     // Highlights overlay entry n (1 to 12) and stores n in navOverlayHiliteStatus.
     virtual void setNavOverlayHilite(int n) = 0;
+    // Opens the overlay menu with fresh counts; navOverlayIsVisible becomes true at once.
+    virtual void showNavOverlay() = 0;
     // Closes the overlay menu; navOverlayIsVisible becomes false at once.
     virtual void hideNavOverlay() = 0;
 };

@@ -3,7 +3,7 @@
 #include "platform/testing/headless_host.h"
 #include "shell/app.h"
 #include "shell/navigation/scene_table.h"
-#include "shell/support/test_chrome.h"
+#include "shell/chrome/navigation_bar.h"
 #include "support/headless_fixture.h"
 
 #include <algorithm>
@@ -23,14 +23,17 @@ inline void PrintTo(const NavPathEntry& entry, std::ostream* os)
 
 namespace olv::testing {
 
-// The whole app on the headless host with placeholder scenes and a navigation bar
-// of two titles and a fading back button.
+// The whole app on the headless host with placeholder scenes and the navigation
+// bar, whose overlay menu counts from `database` (none: every count 0).
 struct AppFixture {
-    explicit AppFixture(const char* device = "iphone") : host(test::headlessConfig(device))
+    explicit AppFixture(const char* device = "iphone", const Database* database = nullptr)
+        : AppFixture(test::headlessConfig(device), database)
+    {
+    }
+    AppFixture(PlatformConfig config, const Database* database) : host(std::move(config)), database_(database)
     {
         app = std::make_unique<App>(host.platform(), [this](App& a) {
-            auto made = std::make_unique<TestChrome>(a.loop(), a.navigationState(), a.navBarLayout(),
-                                                     host.platform().textEngine(), host.platform().stage());
+            auto made = createNavBar(a, [this] { return database_; });
             chrome = made.get();
             return made;
         });
@@ -68,8 +71,13 @@ struct AppFixture {
         return names;
     }
 
+    // Another database for the counts from now on.
+    void useDatabase(const Database* database) { database_ = database; }
+    NavOverlay& overlay() { return chrome->overlay(); }
+
     HeadlessHost host;
-    TestChrome* chrome = nullptr; // owned by the app
+    const Database* database_ = nullptr;
+    NavigationBar* chrome = nullptr; // owned by the app
     std::unique_ptr<App> app;
 };
 
