@@ -1,7 +1,95 @@
-#include <cstdio>
+#include "app/app_paths.h"
+#include "app/options.h"
+#include "app/placeholder_screen.h"
+#include "platform/device/device_profiles.h"
+#include "platform/platform.h"
+#include "platform/sdl/executable_dir.h"
+#include "platform/sdl/window_host.h"
+#include "platform/testing/headless_host.h"
+#include "platform/testing/script_runner.h"
 
-int main()
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+#ifdef OLV_DEFAULT_RESOURCE_DIR
+constexpr const char* builtResourceDir = OLV_DEFAULT_RESOURCE_DIR;
+#else
+constexpr const char* builtResourceDir = "";
+#endif
+
+olv::PlatformConfig platformConfigFor(const olv::Options& options)
 {
-    std::puts("olvapp");
-    return 0;
+    olv::PlatformConfig config;
+    config.profile = *olv::deviceProfileNamed(options.device);
+    config.profile.isSimulator = options.simulator;
+    config.outputScale = options.scale;
+    config.resourceDir = olv::resourceDirFor(options.resources, builtResourceDir, olv::executableDirectory());
+    if (options.documents) {
+        config.documentsDir = *options.documents;
+    } else if (!options.headless) {
+        config.documentsDir = olv::defaultDocumentsDir(); // headless runs get a temporary folder
+    }
+    config.headless = options.headless;
+    config.date = options.date;
+    config.seed = options.seed;
+    return config;
+}
+
+int runHeadless(const olv::Options& options)
+{
+    olv::HeadlessHost host(platformConfigFor(options));
+    olv::showPlaceholderUntilStartUpExists(host.platform());
+    olv::ScriptRunner runner(host, std::cout, std::cerr);
+    if (options.script) {
+        return runner.runFile(*options.script);
+    }
+    std::istringstream script;
+    if (options.screenshot) {
+        script.str("wait " + std::to_string(options.afterMs) + "\nshot " + options.screenshot->string() + "\n");
+    }
+    return runner.run(script);
+}
+
+int runWindow(const olv::Options& options)
+{
+    std::optional<olv::Platform> platform;
+    try {
+        platform.emplace(platformConfigFor(options));
+    } catch (const olv::PlatformError& e) {
+        std::fprintf(stderr,
+                     "olvapp: %s\n"
+                     "Without a display, run it headless, for example:\n"
+                     "  olvapp --headless --screenshot screen.png --after 8000\n"
+                     "  olvapp --headless --script tour.txt\n",
+                     e.what());
+        return 1;
+    }
+    olv::showPlaceholderUntilStartUpExists(*platform);
+    return olv::WindowHost(*platform).run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const olv::ParsedOptions parsed = olv::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "olvapp: %s\nSee olvapp --help.\n", parsed.error.c_str());
+        return 2;
+    }
+    const olv::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(olv::helpText().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return options.headless ? runHeadless(options) : runWindow(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "olvapp: %s\n", e.what());
+        return 1;
+    }
 }

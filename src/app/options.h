@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/loop/local_date.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace olv {
+
+// What the command line chose.
+struct Options {
+    std::string device = "iphone";
+    float scale = 2.0f; // window pixels per content unit
+    bool simulator = false;
+    std::optional<std::filesystem::path> resources;
+    std::optional<std::filesystem::path> documents;
+    std::string updateUrl; // base URL of the update server; empty: the built-in one
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    int64_t afterMs = 0;
+    std::optional<LocalDate> date;
+    std::optional<uint64_t> seed;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    std::optional<Options> options; // none when the command line is wrong
+    std::string error;
+};
+
+// Parses the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+std::string helpText();
+
+} // namespace olv

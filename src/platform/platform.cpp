@@ -1,0 +1,70 @@
+#include "platform/platform.h"
+
+#include "platform/display/sprite.h"
+
+namespace olv {
+
+namespace {
+
+std::unique_ptr<Files> makeFiles(const PlatformConfig& config)
+{
+    auto disk = std::make_unique<DiskFiles>(config.resourceDir, config.documentsDir);
+    return config.wrapFiles ? config.wrapFiles(std::move(disk)) : std::move(disk);
+}
+
+uint64_t seedFor(const PlatformConfig& config)
+{
+    return config.seed ? *config.seed : (static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
+}
+
+// Sprites animate on every frame, shown or not.
+void advanceSprites(const Group& group, double elapsedMs)
+{
+    for (const DisplayObjectPtr& child : group.children()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get())) {
+            sprite->advance(elapsedMs);
+        } else if (const auto* sub = dynamic_cast<const Group*>(child.get())) {
+            advanceSprites(*sub, elapsedMs);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<RenderTarget> Platform::makeTarget(const PlatformConfig& config, const ContentArea& area,
+                                                   const SdlLibraries& libraries)
+{
+    if (config.headless) {
+        auto target = std::make_unique<OffscreenTarget>(area, config.outputScale);
+        if (!target->isReady()) {
+            throw PlatformError(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+        }
+        return target;
+    }
+    if (!libraries.videoReady()) {
+        throw PlatformError("no display for a window (" + libraries.error() + ")");
+    }
+    auto target = std::make_unique<WindowTarget>(area, config.outputScale, "olvapp");
+    if (!target->isReady()) {
+        throw PlatformError("cannot open a window (" + target->error() + ")");
+    }
+    return target;
+}
+
+Platform::Platform(PlatformConfig config)
+    : config_(std::move(config)), libraries_(!config_.headless), contentArea_(contentAreaFor(config_.profile)),
+      clock_(config_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(steadyClock_)),
+      loop_(clock_), files_(makeFiles(config_)),
+      textEngine_(std::make_shared<const SdlTextEngine>(*files_, contentArea_.scale)), textEngineInterface_(textEngine_),
+      images_(*files_, config_.outputScale), stage_(contentArea_), touches_(stage_),
+      target_(makeTarget(config_, contentArea_, libraries_)),
+      offscreen_(dynamic_cast<OffscreenTarget*>(target_.get())), window_(dynamic_cast<WindowTarget*>(target_.get())),
+      renderer_(*target_, *textEngine_, images_), localDate_(config_.date ? *config_.date : todayLocal()),
+      random_(seedFor(config_))
+{
+    loop_.addFrameListener([this](double elapsedMs) { advanceSprites(stage_.root(), elapsedMs); }, owner_);
+}
+
+Platform::~Platform() = default;
+
+} // namespace olv

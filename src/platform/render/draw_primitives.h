@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/color.h"
+#include "platform/display/shapes.h"
+#include "platform/render/affine.h"
+#include "platform/sdl/sdl_color.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace olv {
+
+// Low-level drawing through an SDL_Renderer; coordinates are object-local and `m`
+// maps them to output pixels.
+
+// A polygon that is convex around its centroid, filled with one colour or a vertical
+// gradient over the local y range [0, height].
+void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
+                float height, float alpha);
+
+// The ring between two outlines with the same number of points.
+void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer, const std::vector<Point>& inner,
+              Color color, float alpha);
+
+// The w × h box of the texture's `source` pixels; `modulate` multiplies its colours.
+void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& source, int textureWidth,
+                 int textureHeight, const Affine& m, float w, float h, SDL_Color modulate);
+
+void drawLine(SDL_Renderer* r, const Affine& m, Point from, Point to, SDL_Color color);
+
+} // namespace olv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/display/stage.h"
+#include "platform/images/image_store.h"
+#include "platform/render/affine.h"
+#include "platform/render/render_target.h"
+#include "platform/render/text_texture_cache.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/text/sdl_text_engine.h"
+
+#include <map>
+
+namespace olv {
+
+class Image;
+class Rect;
+class Sprite;
+class Text;
+
+// Draws the display tree into a render target: the same code for the window and
+// for offscreen surfaces. Opacity multiplies down the tree, invisible objects and
+// everything in them are skipped, and the area outside the content area is black.
+class Renderer {
+public:
+    Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame of the stage and presents it.
+    void draw(const Stage& stage);
+
+    std::size_t cachedTextCount() const { return texts_.size(); }
+
+private:
+    void drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha);
+    void drawRect(const Rect& rect, const Affine& m, float alpha);
+    void drawImage(const Image& image, const Affine& m, float alpha);
+    void drawSprite(const Sprite& sprite, const Affine& m, float alpha);
+    void drawText(const Text& text, const Affine& m, float alpha);
+    void drawPlaceholder(float w, float h, const Affine& m, float alpha);
+    SDL_Texture* textureFor(const LoadedImage& image);
+
+    RenderTarget& target_;
+    const SdlTextEngine& text_;
+    ImageStore& images_;
+    TextTextureCache texts_;
+    std::map<const SDL_Surface*, TexturePtr> imageTextures_;
+    float pixelsPerUnit_ = 1.0f; // of the frame being drawn
+};
+
+} // namespace olv

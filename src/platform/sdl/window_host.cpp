@@ -1,0 +1,113 @@
+#include "platform/sdl/window_host.h"
+
+#include <SDL.h>
+
+namespace olv {
+
+int WindowHost::run()
+{
+    constexpr uint64_t frameMs = 1000 / EventLoop::framesPerSecond;
+    while (pumpEvents()) {
+        const uint64_t start = SDL_GetTicks64();
+        runFrame();
+        const uint64_t spent = SDL_GetTicks64() - start;
+        if (spent < frameMs) {
+            SDL_Delay(static_cast<Uint32>(frameMs - spent));
+        }
+    }
+    return 0;
+}
+
+bool WindowHost::pumpEvents()
+{
+    SDL_Event event;
+    while (!ended_ && SDL_PollEvent(&event) != 0) {
+        if (!handle(event)) {
+            endApp();
+        }
+    }
+    if (!ended_ && platform_.events().quitRequested()) {
+        endApp();
+    }
+    return !ended_;
+}
+
+void WindowHost::runFrame()
+{
+    platform_.loop().runDue();
+    platform_.loop().frame();
+    if (!minimised_) {
+        platform_.render();
+    }
+}
+
+void WindowHost::endApp()
+{
+    if (!ended_) {
+        ended_ = true;
+        platform_.events().dispatchSystem(SystemEvent::applicationExit);
+    }
+}
+
+bool WindowHost::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+            fingerDown_ = true;
+            ++touchId_;
+            sendTouch(TouchPhase::began, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (fingerDown_) {
+            sendTouch(TouchPhase::moved, event.motion.x, event.motion.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+            fingerDown_ = false;
+            sendTouch(TouchPhase::ended, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) && event.key.repeat == 0) {
+            sendBackKey(event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up);
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            return false;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+            minimised_ = true;
+            platform_.events().dispatchSystem(SystemEvent::applicationSuspend);
+        } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                   minimised_) {
+            minimised_ = false;
+            platform_.events().dispatchSystem(SystemEvent::applicationResume);
+        }
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void WindowHost::sendTouch(TouchPhase phase, int windowX, int windowY)
+{
+    const Viewport vp = platform_.target().viewport();
+    const Point p{(static_cast<float>(windowX) - vp.x) / vp.pixelsPerUnit,
+                  (static_cast<float>(windowY) - vp.y) / vp.pixelsPerUnit};
+    if (phase == TouchPhase::began) {
+        touchStart_ = p;
+    }
+    platform_.touches().dispatch(TouchEvent{phase, p.x, p.y, touchStart_.x, touchStart_.y, touchId_});
+}
+
+void WindowHost::sendBackKey(KeyPhase phase) { platform_.events().dispatchKey(KeyEvent{"back", phase}); }
+
+} // namespace olv

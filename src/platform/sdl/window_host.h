@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+
+namespace olv {
+
+// Runs a windowed platform: pumps SDL events into touches, keys and system events,
+// and runs the loop at 60 frames per second until the window closes or the app
+// asks to quit. The left mouse button is one finger.
+class WindowHost {
+public:
+    explicit WindowHost(Platform& platform) : platform_(platform) {}
+
+    // Runs until the end; returns the process exit status.
+    int run();
+
+    // Handles every waiting event; false once the app is to end (the application-exit
+    // event has then been sent).
+    bool pumpEvents();
+    // Runs due work, one frame and draws it.
+    void runFrame();
+
+private:
+    bool handle(const SDL_Event& event);
+    void sendTouch(TouchPhase phase, int windowX, int windowY);
+    void sendBackKey(KeyPhase phase);
+    void endApp();
+
+    Platform& platform_;
+    bool fingerDown_ = false;
+    Point touchStart_;
+    int64_t touchId_ = 0;
+    bool minimised_ = false;
+    bool ended_ = false;
+};
+
+} // namespace olv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/display/stage.h"
+#include "platform/display/text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olv {
+
+// A text a person can see: shown through all its ancestors, not fully transparent,
+// and at least partly inside the content area.
+struct VisibleText {
+    TextPtr text;
+    Bounds bounds; // on the stage, in content units
+    float alpha = 1.0f; // through all ancestors
+};
+
+// Every visible text in drawing order: the topmost comes last.
+std::vector<VisibleText> visibleTexts(const Stage& stage);
+
+// The topmost visible text that equals `text`.
+std::optional<VisibleText> topmostVisibleText(const Stage& stage, std::string_view text);
+
+// One line per visible text: its position (top-left corner) and the text, line breaks as "\n".
+std::string describeVisibleTexts(const Stage& stage);
+
+} // namespace olv

@@ -1,0 +1,180 @@
+#include "platform/testing/script_runner.h"
+
+#include "platform/util/parse_number.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace olv {
+
+namespace {
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+// Parses exactly `count` numbers from the argument.
+template <typename Number>
+std::optional<std::vector<Number>> numbers(const std::string& argument, std::size_t count)
+{
+    const std::vector<std::string> parts = words(argument);
+    if (parts.size() != count) {
+        return std::nullopt;
+    }
+    std::vector<Number> values;
+    for (const std::string& p : parts) {
+        const auto v = parseNumber<Number>(p);
+        if (!v) {
+            return std::nullopt;
+        }
+        values.push_back(*v);
+    }
+    return values;
+}
+
+} // namespace
+
+ScriptRunner::Outcome ScriptRunner::runCommand(const std::string& command, const std::string& argument,
+                                               std::string& why)
+{
+    static constexpr std::string_view inputs[] = {"wait", "tap", "touch", "drag", "key", "alert"};
+    const bool isInput = std::find(std::begin(inputs), std::end(inputs), command) != std::end(inputs);
+    return isInput ? runInput(command, argument, why) : runCheck(command, argument, why);
+}
+
+ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const std::string& argument,
+                                             std::string& why)
+{
+    const auto fail = [&why](std::string reason) {
+        why = std::move(reason);
+        return Outcome::failed;
+    };
+    if (command == "wait") {
+        const auto ms = numbers<int64_t>(argument, 1);
+        if (!ms || (*ms)[0] < 0) {
+            return fail("wait needs a number of milliseconds");
+        }
+        host_.advance((*ms)[0]);
+    } else if (command == "tap") {
+        if (!host_.tapText(argument)) {
+            return fail("no visible text \"" + argument + "\" to tap");
+        }
+    } else if (command == "touch") {
+        const auto p = numbers<float>(argument, 2);
+        if (!p) {
+            return fail("touch needs X Y");
+        }
+        host_.tapAt({(*p)[0], (*p)[1]});
+    } else if (command == "drag") {
+        const auto p = numbers<float>(argument, 5);
+        if (!p || (*p)[4] < 0.0f) {
+            return fail("drag needs X1 Y1 X2 Y2 MS");
+        }
+        host_.drag({(*p)[0], (*p)[1]}, {(*p)[2], (*p)[3]}, static_cast<int64_t>((*p)[4]));
+    } else if (command == "key") {
+        if (argument != "back") {
+            return fail("the only key is \"back\"");
+        }
+        host_.key("back");
+    } else if (command == "alert") {
+        const auto n = numbers<int>(argument, 1);
+        if (!n || (*n)[0] < 1) {
+            return fail("alert needs a button number from 1");
+        }
+        if (!host_.pressAlert((*n)[0])) {
+            return fail("no open alert with button " + argument);
+        }
+    }
+    return Outcome::next;
+}
+
+ScriptRunner::Outcome ScriptRunner::runCheck(const std::string& command, const std::string& argument,
+                                             std::string& why)
+{
+    const auto fail = [&why](std::string reason) {
+        why = std::move(reason);
+        return Outcome::failed;
+    };
+    if (command == "expect") {
+        if (!host_.findText(argument)) {
+            return fail("\"" + argument + "\" is not on screen");
+        }
+    } else if (command == "expect-not") {
+        if (host_.findText(argument)) {
+            return fail("\"" + argument + "\" is on screen");
+        }
+    } else if (command == "dump") {
+        out_ << host_.describeScreen();
+    } else if (command == "shot") {
+        if (argument.empty() || !host_.capture(argument)) {
+            return fail("cannot write the screenshot \"" + argument + "\"");
+        }
+    } else if (command == "quit") {
+        host_.sendExit();
+        return Outcome::finished;
+    } else {
+        return fail("unknown command \"" + command + "\"");
+    }
+    return Outcome::next;
+}
+
+int ScriptRunner::run(std::istream& script)
+{
+    host_.advance(0); // work posted while the app was built
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (words(line).empty()) {
+            continue;
+        }
+        const std::size_t start = line.find_first_not_of(' ');
+        const std::size_t space = line.find(' ', start);
+        const std::string command = line.substr(start, space == std::string::npos ? space : space - start);
+        const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+        std::string why;
+        const Outcome outcome = runCommand(command, argument, why);
+        if (outcome == Outcome::failed) {
+            err_ << "script line " << lineNumber << ": " << line << "\n"
+                 << "  " << why << "\n"
+                 << "  on screen:\n";
+            std::istringstream screen(host_.describeScreen());
+            for (std::string shown; std::getline(screen, shown);) {
+                err_ << "    " << shown << "\n";
+            }
+            return 1;
+        }
+        if (outcome == Outcome::finished) {
+            return 0;
+        }
+        if (host_.quitRequested()) {
+            host_.sendExit();
+            out_ << "quit\n";
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::runFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        err_ << "cannot read the script " << file.string() << "\n";
+        return 1;
+    }
+    return run(in);
+}
+
+} // namespace olv

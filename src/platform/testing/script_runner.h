@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/testing/headless_host.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace olv {
+
+// Runs a script on a headless host, one command a line:
+//   wait MS                   advance the virtual clock
+//   tap TEXT                  press and release on the topmost visible text TEXT
+//   touch X Y                 press and release at a point (content units)
+//   drag X1 Y1 X2 Y2 MS       press, move over MS, release
+//   key back                  the hardware back key
+//   alert N                   press button N (from 1) of the open alert
+//   expect TEXT               a visible text TEXT is on screen
+//   expect-not TEXT           no visible text TEXT is on screen
+//   dump                      print every visible text with its position
+//   shot FILE                 write a PNG of the screen
+//   quit                      the application-exit event; ends the run
+// Blank lines are skipped. A failing command prints the line and what was on the
+// screen and ends the run with status 1. When the app asks to quit, the run prints
+// "quit" and ends with 0, as it does at the end of the script.
+class ScriptRunner {
+public:
+    ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
+
+    int run(std::istream& script);
+    int runFile(const std::filesystem::path& file);
+
+private:
+    enum class Outcome { next, failed, finished };
+    Outcome runCommand(const std::string& command, const std::string& argument, std::string& why);
+    // wait, tap, touch, drag, key, alert
+    Outcome runInput(const std::string& command, const std::string& argument, std::string& why);
+    // expect, expect-not, dump, shot, quit, and unknown commands
+    Outcome runCheck(const std::string& command, const std::string& argument, std::string& why);
+
+    HeadlessHost& host_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace olv

@@ -1,0 +1,73 @@
+#include "platform/testing/temp_dir.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace olv {
+namespace {
+
+struct ProcessRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the built olvapp with arguments; stdout and stderr together.
+ProcessRun runOlvapp(const std::string& args)
+{
+    const std::string command = (test::binaryDir() / "olvapp").string() + " " + args + " 2>&1";
+    ProcessRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(OlvappBinary, RunsAScriptHeadless)
+{
+    TempDir dir;
+    const auto script = dir.path() / "tour.txt";
+    const auto shot = dir.path() / "screen.png";
+    std::ofstream(script) << "wait 100\nexpect olvapp\ntap olvapp\ndump\nshot " << shot.string() << "\n";
+    const ProcessRun ok = runOlvapp("--headless --device ipad --script " + script.string());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find(" olvapp\n"), std::string::npos) << ok.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    std::ofstream(script) << "expect Rezepte\n";
+    const ProcessRun failed = runOlvapp("--headless --script " + script.string());
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.output.find("script line 1: expect Rezepte"), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("olvapp"), std::string::npos);
+}
+
+TEST(OlvappBinary, ScreenshotShortFormAndFlagErrors)
+{
+    TempDir dir;
+    const auto shot = dir.path() / "after.png";
+    const ProcessRun ok = runOlvapp("--headless --screenshot " + shot.string() + " --after 500");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const ProcessRun wrong = runOlvapp("--device toaster");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.output.find("toaster"), std::string::npos);
+    const ProcessRun help = runOlvapp("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+} // namespace
+} // namespace olv

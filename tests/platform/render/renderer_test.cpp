@@ -1,0 +1,220 @@
+#include "platform/display/group.h"
+#include "platform/display/image.h"
+#include "platform/display/shapes.h"
+#include "platform/display/sprite.h"
+#include "platform/display/text.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/testing/temp_dir.h"
+#include "support/band_png.h"
+#include "support/test_paths.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace olv {
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+
+// A 100 × 100 content area drawn at 2 pixels per unit; fonts from the build, images
+// from a folder of the test's own.
+struct RenderFixture : ::testing::Test {
+    SdlLibraries libraries{false};
+    TempDir documents;
+    TempDir imageFolder;
+    DiskFiles files{test::resourceDir(), documents.path()};
+    DiskFiles imageFiles{imageFolder.path(), documents.path()};
+    ContentArea area{100.0f, 100.0f, 0.5f};
+    std::shared_ptr<SdlTextEngine> text = std::make_shared<SdlTextEngine>(files, 0.5f);
+    ImageStore images{imageFiles, 2.0};
+    OffscreenTarget target{area, 2.0f};
+    Renderer renderer{target, *text, images};
+    Stage stage{area};
+
+    RectPtr rect(float x, float y, float w, float h, Color fill)
+    {
+        auto r = stage.root().insert(std::make_shared<Rect>(w, h));
+        r->x = x;
+        r->y = y;
+        r->fill = fill;
+        return r;
+    }
+    // The pixel at a point of the content area.
+    Rgba at(float x, float y) const { return target.pixel(static_cast<int>(x * 2.0f), static_cast<int>(y * 2.0f)); }
+    void draw() { renderer.draw(stage); }
+
+    void SetUp() override
+    {
+        // Four 10 × 20 bands: green, orange, dark green, white.
+        ASSERT_TRUE(test::writeBandsPng(imageFolder.path() / "images/swatch.png",
+                                        {{116, 185, 23}, {242, 133, 2}, {35, 97, 78}, {255, 255, 255}}, 10, 20));
+    }
+};
+
+void expectColour(const Rgba& actual, int r, int g, int b, int tolerance = 2)
+{
+    EXPECT_NEAR(actual[0], r, tolerance);
+    EXPECT_NEAR(actual[1], g, tolerance);
+    EXPECT_NEAR(actual[2], b, tolerance);
+}
+
+TEST_F(RenderFixture, FillsOpacityVisibilityAndTheWhiteBackground)
+{
+    rect(0, 0, 10, 10, rgb255(255, 0, 0));
+    rect(20, 0, 10, 10, Color{0, 0, 0, 0.5f});
+    auto hidden = rect(40, 0, 10, 10, black);
+    hidden->isVisible = false;
+    auto group = stage.root().insert(std::make_shared<Group>());
+    group->alpha = 0.5f;
+    group->x = 60.0f;
+    group->insert(std::make_shared<Rect>(10.0f, 10.0f))->fill = black; // inherits the group's opacity
+    draw();
+    expectColour(at(5, 5), 255, 0, 0);
+    expectColour(at(25, 5), 128, 128, 128);
+    expectColour(at(45, 5), 255, 255, 255);
+    expectColour(at(65, 5), 128, 128, 128);
+    expectColour(at(90, 90), 255, 255, 255);
+}
+
+TEST_F(RenderFixture, VerticalGradientRunsFromTopToBottomColour)
+{
+    auto r = rect(0, 0, 100, 100, black);
+    r->gradient = Gradient{rgb255(0, 0, 0), rgb255(255, 255, 255)};
+    draw();
+    expectColour(at(50, 0.5f), 1, 1, 1, 4);
+    expectColour(at(50, 50), 128, 128, 128, 4);
+    expectColour(at(50, 99.5f), 254, 254, 254, 4);
+    expectColour(at(10, 25), 64, 64, 64, 4); // the same at every x
+}
+
+TEST_F(RenderFixture, AnchorsScaleAndRotationPlaceTheBox)
+{
+    auto centred = rect(20, 20, 10, 10, rgb255(0, 0, 255));
+    centred->anchorX = 0.5f;
+    centred->anchorY = 0.5f; // covers 15..25
+    auto scaled = rect(50, 0, 5, 5, rgb255(0, 255, 0));
+    scaled->xScale = 2.0f; // covers x 50..60
+    auto turned = rect(80, 20, 20, 4, rgb255(255, 0, 0));
+    turned->anchorX = 0.5f;
+    turned->anchorY = 0.5f;
+    turned->rotation = 90.0f; // stands upright: x 78..82, y 10..30
+    draw();
+    expectColour(at(16, 16), 0, 0, 255);
+    expectColour(at(14, 14), 255, 255, 255);
+    expectColour(at(58, 2), 0, 255, 0);
+    expectColour(at(61, 2), 255, 255, 255);
+    expectColour(at(80, 12), 255, 0, 0);
+    expectColour(at(71, 20), 255, 255, 255);
+}
+
+TEST_F(RenderFixture, StrokeAndRoundedCorners)
+{
+    auto framed = rect(10, 10, 30, 30, white);
+    framed->stroke = rgb255(0, 0, 255);
+    framed->strokeWidth = 4.0f; // 8..12 on the left edge
+    auto round = rect(50, 10, 40, 40, rgb255(255, 0, 0));
+    round->cornerRadius = 10.0f;
+    draw();
+    expectColour(at(9, 25), 0, 0, 255);
+    expectColour(at(11, 25), 0, 0, 255);
+    expectColour(at(25, 25), 255, 255, 255);
+    expectColour(at(70, 30), 255, 0, 0);
+    expectColour(at(51, 11), 255, 255, 255); // cut off by the corner
+    expectColour(at(51, 30), 255, 0, 0);     // the straight edge is filled
+}
+
+TEST_F(RenderFixture, ImagesWithSizeAndTintAndSpriteFrames)
+{
+    auto image = stage.root().insert(std::make_shared<Image>("images/swatch.png", 40.0f, 20.0f));
+    auto tinted = stage.root().insert(std::make_shared<Image>("images/swatch.png", 80.0f, 20.0f));
+    tinted->y = 30.0f;
+    tinted->tint = Color{1.0f, 0.5f, 0.0f, 1.0f};
+    auto sprite = stage.root().insert(
+        std::make_shared<Sprite>(SpriteSheet{"images/swatch.png", 4, 400.0, 0}, 20.0f, 20.0f));
+    sprite->y = 60.0f;
+    sprite->setFrame(2);
+    draw();
+    expectColour(at(5, 10), 116, 185, 23);
+    expectColour(at(15, 10), 242, 133, 2);
+    expectColour(at(25, 10), 35, 97, 78);
+    expectColour(at(75, 40), 255, 128, 0); // white band, tinted; the image is stretched to 80 wide
+    expectColour(at(10, 70), 242, 133, 2); // frame 2 is the orange band
+    sprite->setFrame(3);
+    draw();
+    expectColour(at(10, 70), 35, 97, 78);
+}
+
+TEST_F(RenderFixture, AMissingImageDrawsAPlaceholder)
+{
+    ::testing::internal::CaptureStderr();
+    auto image = stage.root().insert(std::make_shared<Image>("images/nothing.png", 40.0f, 40.0f));
+    draw();
+    draw();
+    const std::string traces = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(traces.find("images/nothing.png"), traces.rfind("images/nothing.png"));
+    const Rgba inside = at(30, 10); // off the cross
+    EXPECT_LT(inside[0], 240);
+    EXPECT_EQ(inside[0], inside[1]);
+    expectColour(at(50, 50), 255, 255, 255);
+}
+
+int darkPixelsIn(const OffscreenTarget& target, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            n += target.pixel(x, y)[0] < 128 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(RenderFixture, TextsAreDrawnAlignedInTheirBoxAndCached)
+{
+    auto left = stage.root().insert(std::make_shared<Text>(text, "Il", TextStyle{"KelvoSansOffice-Bold", 20.0f}, 100.0f,
+                                                           TextAlign::left));
+    auto right = stage.root().insert(std::make_shared<Text>(text, "Il", TextStyle{"KelvoSansOffice-Bold", 20.0f},
+                                                            100.0f, TextAlign::right));
+    right->y = 50.0f;
+    draw();
+    EXPECT_GT(darkPixelsIn(target, 0, 0, 40, 60), 20);
+    EXPECT_EQ(darkPixelsIn(target, 100, 0, 200, 60), 0);
+    EXPECT_EQ(darkPixelsIn(target, 0, 100, 100, 160), 0);
+    EXPECT_GT(darkPixelsIn(target, 160, 100, 200, 160), 20);
+    EXPECT_EQ(renderer.cachedTextCount(), 2u);
+    draw();
+    EXPECT_EQ(renderer.cachedTextCount(), 2u);
+    right->setText("lI");
+    draw();
+    EXPECT_EQ(renderer.cachedTextCount(), 3u); // the old entry goes once unused for a while
+    right->alpha = 0.0f;
+    draw();
+    EXPECT_EQ(darkPixelsIn(target, 0, 100, 200, 160), 0);
+}
+
+TEST_F(RenderFixture, CapturesThePictureAsPng)
+{
+    rect(0, 0, 50, 100, rgb255(0, 128, 255));
+    draw();
+    const std::filesystem::path png = documents.path() / "shot.png";
+    ASSERT_TRUE(target.savePng(png));
+    SurfacePtr loaded(IMG_Load(png.string().c_str()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 200);
+    EXPECT_EQ(loaded->h, 200);
+    Uint32 value = 0;
+    SDL_memcpy(&value, loaded->pixels, loaded->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, loaded->format, &r, &g, &b);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g, 128);
+    EXPECT_EQ(b, 255);
+}
+
+} // namespace
+} // namespace olv

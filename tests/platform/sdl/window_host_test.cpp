@@ -1,0 +1,124 @@
+#include "platform/display/shapes.h"
+#include "platform/sdl/window_host.h"
+#include "support/headless_fixture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace olv {
+namespace {
+
+// A real window on SDL's screenless "dummy" video driver, fed with SDL events.
+struct WindowFixture : ::testing::Test {
+    std::optional<Platform> platform;
+    std::vector<TouchEvent> touches;
+    std::vector<KeyEvent> keys;
+    std::vector<SystemEvent> system;
+
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        PlatformConfig config = test::headlessConfig();
+        config.headless = false;
+        config.documentsDir = documents.path();
+        platform.emplace(config);
+        auto pad = platform->stage().root().insert(std::make_shared<Rect>(320.0f, 400.0f));
+        pad->touchListener = [this](const TouchEvent& e) {
+            touches.push_back(e);
+            return true;
+        };
+        platform->events().addKeyListener([this](const KeyEvent& k) {
+            keys.push_back(k);
+            return true;
+        });
+        platform->events().addSystemListener([this](SystemEvent e) { system.push_back(e); });
+    }
+    void TearDown() override
+    {
+        platform.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    static void push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event mouse(Uint32 type, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode sym)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+    static SDL_Event window(Uint8 event)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+
+    TempDir documents;
+};
+
+TEST_F(WindowFixture, MouseKeysAndWindowEventsBecomeAppEvents)
+{
+    ASSERT_NE(platform->window(), nullptr);
+    WindowHost host(*platform);
+    push(mouse(SDL_MOUSEBUTTONDOWN, 100, 200)); // at about 2 pixels per unit
+    push(mouse(SDL_MOUSEMOTION, 120, 200));
+    push(mouse(SDL_MOUSEBUTTONUP, 140, 210));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    push(key(SDL_KEYUP, SDLK_ESCAPE));
+    push(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    push(key(SDL_KEYDOWN, SDLK_a));
+    push(window(SDL_WINDOWEVENT_MINIMIZED));
+    push(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(host.pumpEvents());
+    host.runFrame();
+
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::began);
+    EXPECT_NEAR(touches[0].x, 50.0f, 0.1f);
+    EXPECT_NEAR(touches[0].y, 100.0f, 0.1f);
+    EXPECT_EQ(touches[1].phase, TouchPhase::moved);
+    EXPECT_EQ(touches[2].phase, TouchPhase::ended);
+    EXPECT_NEAR(touches[2].x, 70.0f, 0.1f);
+    EXPECT_FLOAT_EQ(touches[2].xStart, touches[0].x);
+    EXPECT_EQ(touches[0].id, touches[2].id);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].keyName, "back");
+    EXPECT_EQ(keys[0].phase, KeyPhase::down);
+    EXPECT_EQ(keys[1].phase, KeyPhase::up);
+    EXPECT_EQ(system, (std::vector<SystemEvent>{SystemEvent::applicationSuspend, SystemEvent::applicationResume}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(host.pumpEvents());
+    EXPECT_EQ(system.back(), SystemEvent::applicationExit);
+}
+
+TEST_F(WindowFixture, TheAppsQuitRequestEndsTheWindow)
+{
+    WindowHost host(*platform);
+    platform->events().requestQuit();
+    EXPECT_FALSE(host.pumpEvents());
+    EXPECT_EQ(system, (std::vector<SystemEvent>{SystemEvent::applicationExit}));
+}
+
+} // namespace
+} // namespace olv
