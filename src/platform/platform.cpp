@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include "platform/display/sprite.h"
+#include "platform/native/alert_panel.h"
+#include "platform/native/system_url_opener.h"
 
 namespace olv {
 
@@ -59,9 +61,18 @@ Platform::Platform(PlatformConfig config)
       images_(*files_, config_.outputScale), stage_(contentArea_), touches_(stage_),
       target_(makeTarget(config_, contentArea_, libraries_)),
       offscreen_(dynamic_cast<OffscreenTarget*>(target_.get())), window_(dynamic_cast<WindowTarget*>(target_.get())),
-      renderer_(*target_, *textEngine_, images_), localDate_(config_.date ? *config_.date : todayLocal()),
-      random_(seedFor(config_))
+      renderer_(*target_, *textEngine_, images_), alerts_(std::make_unique<AlertPanel>(stage_, textEngineInterface_)),
+      activityIndicator_(std::make_unique<ActivityIndicator>(loop_, stage_)),
+      statusBar_(config_.profile.statusBarHeight), http_(loop_),
+      localDate_(config_.date ? *config_.date : todayLocal()), random_(seedFor(config_))
 {
+    if (config_.headless) {
+        auto recorder = std::make_unique<RecordingUrlOpener>();
+        recordedUrls_ = recorder.get();
+        urlOpener_ = std::move(recorder);
+    } else {
+        urlOpener_ = std::make_unique<SystemUrlOpener>();
+    }
     loop_.addFrameListener([this](double elapsedMs) { advanceSprites(stage_.root(), elapsedMs); }, owner_);
 }
 

@@ -10,7 +10,12 @@
 #include "platform/loop/event_loop.h"
 #include "platform/loop/local_date.h"
 #include "platform/loop/owner.h"
+#include "platform/native/activity_indicator.h"
 #include "platform/native/alerts.h"
+#include "platform/native/recording_url_opener.h"
+#include "platform/native/status_bar.h"
+#include "platform/native/url_opener.h"
+#include "platform/net/http_client.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/sdl_libraries.h"
@@ -77,9 +82,16 @@ public:
     WindowTarget* window() { return window_; }          // null when headless
     Renderer& renderer() { return renderer_; }
 
-    // The native alerts, when a backend provides them; null means no alert can be open.
+    // The native alerts: drawn by the platform itself (an AlertPanel) unless replaced;
+    // null means no alert can be open.
     Alerts* alerts() { return alerts_.get(); }
     void setAlerts(std::unique_ptr<Alerts> alerts) { alerts_ = std::move(alerts); }
+    ActivityIndicator& activityIndicator() { return *activityIndicator_; }
+    StatusBar& statusBar() { return statusBar_; }
+    // Opens addresses in the system; headless, it only records them (recordedUrls).
+    UrlOpener& urlOpener() { return *urlOpener_; }
+    RecordingUrlOpener* recordedUrls() { return recordedUrls_; }
+    HttpClient& http() { return http_; }
 
     LocalDate localDate() const { return localDate_; }
     std::mt19937_64& random() { return random_; }
@@ -110,6 +122,11 @@ private:
     WindowTarget* window_ = nullptr;
     Renderer renderer_;
     std::unique_ptr<Alerts> alerts_;
+    std::unique_ptr<ActivityIndicator> activityIndicator_;
+    StatusBar statusBar_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    RecordingUrlOpener* recordedUrls_ = nullptr;
+    HttpClient http_;
     LocalDate localDate_;
     std::mt19937_64 random_;
     Owner owner_; // the platform's own frame work (sprites)

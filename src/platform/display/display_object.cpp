@@ -103,7 +103,8 @@ Point DisplayObject::stageToLocal(Point stage) const
 
 Bounds DisplayObject::stageBounds() const
 {
-    if (const auto* group = dynamic_cast<const Group*>(this)) {
+    const auto* group = dynamic_cast<const Group*>(this);
+    if (group != nullptr && !group->clip) {
         Bounds all{};
         bool any = false;
         for (const auto& child : group->children()) {

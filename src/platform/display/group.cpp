@@ -80,12 +80,18 @@ Bounds childExtent(const Group& group)
 
 float Group::width() const
 {
+    if (clip) {
+        return clip->width;
+    }
     const Bounds b = childExtent(*this);
     return b.xMax - b.xMin;
 }
 
 float Group::height() const
 {
+    if (clip) {
+        return clip->height;
+    }
     const Bounds b = childExtent(*this);
     return b.yMax - b.yMin;
 }

@@ -4,15 +4,25 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace olv {
+
+// A box of a group's own coordinates, from its origin.
+struct ClipBox {
+    float width = 0.0f;
+    float height = 0.0f;
+};
 
 // A container. Children are drawn in order: a later child lies above an earlier one.
 class Group : public DisplayObject {
 public:
     // A marker for the stage's root group, which is never removed.
     bool isStageRoot = false;
+    // When set, the children are drawn and touched only inside this box, and the
+    // group measures exactly this box (scroll views).
+    std::optional<ClipBox> clip;
 
     // Appends the child on top (taking it out of any former parent) and returns it.
     template <typename T>

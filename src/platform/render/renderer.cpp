@@ -63,6 +63,10 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parent, flo
     }
     const Affine m = parent.then(localTransform(object));
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        if (group->clip) {
+            drawClipped(*group, *group->clip, m, alpha);
+            return;
+        }
         for (const DisplayObjectPtr& child : group->children()) {
             drawObject(*child, m, alpha);
         }
@@ -75,6 +79,41 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parent, flo
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         drawSprite(*sprite, m, alpha);
     }
+}
+
+// The children inside the clip box (its upright bounding box when rotated) and the clip in force.
+void Renderer::drawClipped(const Group& group, const ClipBox& clip, const Affine& m, float alpha)
+{
+    SDL_Renderer* r = target_.sdlRenderer();
+    const Point corners[] = {m.apply({0.0f, 0.0f}), m.apply({clip.width, 0.0f}), m.apply({0.0f, clip.height}),
+                             m.apply({clip.width, clip.height})};
+    float x0 = corners[0].x;
+    float y0 = corners[0].y;
+    float x1 = x0;
+    float y1 = y0;
+    for (const Point& c : corners) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    const int left = static_cast<int>(std::lround(x0));
+    const int top = static_cast<int>(std::lround(y0));
+    SDL_Rect box{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+    const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    SDL_Rect previous{};
+    SDL_RenderGetClipRect(r, &previous);
+    if (hadClip && SDL_IntersectRect(&previous, &box, &box) == SDL_FALSE) {
+        return; // nothing of it can show
+    }
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    SDL_RenderSetClipRect(r, &box);
+    for (const DisplayObjectPtr& child : group.children()) {
+        drawObject(*child, m, alpha);
+    }
+    SDL_RenderSetClipRect(r, hadClip ? &previous : nullptr);
 }
 
 void Renderer::drawRect(const Rect& rect, const Affine& m, float alpha)

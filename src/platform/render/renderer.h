@@ -12,6 +12,8 @@
 
 namespace olv {
 
+struct ClipBox;
+class Group;
 class Image;
 class Rect;
 class Sprite;
@@ -19,7 +21,8 @@ class Text;
 
 // Draws the display tree into a render target: the same code for the window and
 // for offscreen surfaces. Opacity multiplies down the tree, invisible objects and
-// everything in them are skipped, and the area outside the content area is black.
+// everything in them are skipped, a clipped group shows its children only inside
+// its clip box, and the area outside the content area is black.
 class Renderer {
 public:
     Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images);
@@ -33,6 +36,7 @@ public:
 
 private:
     void drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha);
+    void drawClipped(const Group& group, const ClipBox& clip, const Affine& m, float alpha);
     void drawRect(const Rect& rect, const Affine& m, float alpha);
     void drawImage(const Image& image, const Affine& m, float alpha);
     void drawSprite(const Sprite& sprite, const Affine& m, float alpha);

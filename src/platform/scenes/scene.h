@@ -27,8 +27,13 @@ public:
 
     const std::string& name() const { return name_; }
     Group& view() { return *view_; }
+    const Group& view() const { return *view_; }
     const GroupPtr& viewPtr() const { return view_; }
     const Owner& owner() const { return owner_; }
+
+    // Stops every timer and tween scheduled under the scene's owner (the scene is
+    // being unloaded).
+    void forgetScheduledWork() { owner_.reset(); }
 
 private:
     std::string name_;

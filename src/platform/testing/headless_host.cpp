@@ -25,7 +25,17 @@ HeadlessHost::HeadlessHost(PlatformConfig config)
 {
 }
 
-void HeadlessHost::advance(int64_t ms) { platform_.loop().advance(*virtualClock_, ms); }
+void HeadlessHost::advance(int64_t ms)
+{
+    // Downloads take no virtual time: one under way ends before time moves on, and
+    // one started on the way ends by the end of this step.
+    platform_.http().waitUntilIdle(downloadCapMs);
+    platform_.loop().advance(*virtualClock_, ms);
+    if (platform_.http().activeCount() > 0) {
+        platform_.http().waitUntilIdle(downloadCapMs);
+        platform_.loop().advance(*virtualClock_, 0);
+    }
+}
 
 void HeadlessHost::touch(TouchPhase phase, Point p, Point start, int64_t id)
 {
@@ -47,7 +57,7 @@ bool HeadlessHost::tapText(std::string_view text)
     if (!found) {
         return false;
     }
-    const Bounds& b = found->bounds;
+    const Bounds& b = found->visible; // a text half out of a scroll view is tapped where it shows
     tapAt({(b.xMin + b.xMax) / 2.0f, (b.yMin + b.yMax) / 2.0f});
     return true;
 }

@@ -21,6 +21,8 @@ class HeadlessHost {
 public:
     // How long a tap holds the finger down, so that lists with a row delay see a press.
     static constexpr int64_t tapHoldMs = 100;
+    // The most real time a step waits for running downloads.
+    static constexpr int64_t downloadCapMs = 30000;
 
     explicit HeadlessHost(PlatformConfig config);
 
@@ -28,7 +30,8 @@ public:
     FailingFiles& files() { return *files_; }
     int64_t now() const { return virtualClock_->nowMs(); }
 
-    // Moves virtual time on, running every timer, tween and frame on the way.
+    // Moves virtual time on, running every timer, tween and frame on the way. Running
+    // downloads end first (in real time), so a download takes no virtual time.
     void advance(int64_t ms);
     // Press and release at a point of the content area.
     void tapAt(Point p);

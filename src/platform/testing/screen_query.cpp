@@ -1,17 +1,25 @@
 #include "platform/testing/screen_query.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace olv {
 
 namespace {
 
-bool overlaps(const Bounds& b, const ContentArea& area)
+// The part of `b` inside `window`, if any.
+std::optional<Bounds> within(const Bounds& b, const Bounds& window)
 {
-    return b.xMax > 0.0f && b.yMax > 0.0f && b.xMin < area.width && b.yMin < area.height;
+    const Bounds cut{std::max(b.xMin, window.xMin), std::max(b.yMin, window.yMin), std::min(b.xMax, window.xMax),
+                     std::min(b.yMax, window.yMax)};
+    if (cut.xMax <= cut.xMin || cut.yMax <= cut.yMin) {
+        return std::nullopt;
+    }
+    return cut;
 }
 
-void collect(const Group& group, float parentAlpha, const ContentArea& area, std::vector<VisibleText>& out)
+// `window` is what can show: the content area, narrowed by every clipped group on the way.
+void collect(const Group& group, float parentAlpha, const Bounds& window, std::vector<VisibleText>& out)
 {
     for (const DisplayObjectPtr& child : group.children()) {
         const float alpha = parentAlpha * child->alpha;
@@ -19,11 +27,14 @@ void collect(const Group& group, float parentAlpha, const ContentArea& area, std
             continue;
         }
         if (const auto* sub = dynamic_cast<const Group*>(child.get())) {
-            collect(*sub, alpha, area, out);
+            const std::optional<Bounds> inner = sub->clip ? within(sub->stageBounds(), window) : window;
+            if (inner) {
+                collect(*sub, alpha, *inner, out);
+            }
         } else if (auto text = std::dynamic_pointer_cast<Text>(child)) {
             const Bounds b = text->stageBounds();
-            if (overlaps(b, area)) {
-                out.push_back({std::move(text), b, alpha});
+            if (const std::optional<Bounds> shown = within(b, window)) {
+                out.push_back({.text = std::move(text), .bounds = b, .visible = *shown, .alpha = alpha});
             }
         }
     }
@@ -45,7 +56,7 @@ std::vector<VisibleText> visibleTexts(const Stage& stage)
     std::vector<VisibleText> texts;
     const Group& root = stage.root();
     if (root.isVisible && root.alpha > 0.0f) {
-        collect(root, root.alpha, stage.area(), texts);
+        collect(root, root.alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, texts);
     }
     return texts;
 }

@@ -11,10 +11,11 @@
 namespace olv {
 
 // A text a person can see: shown through all its ancestors, not fully transparent,
-// and at least partly inside the content area.
+// and at least partly inside the content area and the clip boxes of its groups.
 struct VisibleText {
     TextPtr text;
-    Bounds bounds; // on the stage, in content units
+    Bounds bounds;  // on the stage, in content units
+    Bounds visible; // the part of it that shows
     float alpha = 1.0f; // through all ancestors
 };
 

@@ -81,6 +81,29 @@ TEST_F(RenderFixture, FillsOpacityVisibilityAndTheWhiteBackground)
     expectColour(at(90, 90), 255, 255, 255);
 }
 
+TEST_F(RenderFixture, AClippedGroupShowsItsChildrenOnlyInsideItsClipBox)
+{
+    auto outer = stage.root().insert(std::make_shared<Group>());
+    outer->x = 10.0f;
+    outer->y = 10.0f;
+    outer->clip = ClipBox{50.0f, 50.0f};
+    auto inner = outer->insert(std::make_shared<Group>());
+    inner->x = 30.0f;
+    inner->clip = ClipBox{40.0f, 80.0f}; // reaches beyond the outer box: the two boxes intersect
+    auto big = inner->insert(std::make_shared<Rect>(100.0f, 100.0f));
+    big->fill = rgb255(255, 0, 0);
+    big->y = -20.0f;
+    draw();
+    expectColour(at(45, 15), 255, 0, 0);   // inside both boxes
+    expectColour(at(35, 15), 255, 255, 255); // left of the inner box
+    expectColour(at(65, 15), 255, 255, 255); // right of the outer box
+    expectColour(at(45, 65), 255, 255, 255); // below the outer box
+    expectColour(at(45, 5), 255, 255, 255);  // above the outer box
+    rect(80, 80, 10, 10, rgb255(0, 0, 255)); // drawing after the group is clipped no more
+    draw();
+    expectColour(at(85, 85), 0, 0, 255);
+}
+
 TEST_F(RenderFixture, VerticalGradientRunsFromTopToBottomColour)
 {
     auto r = rect(0, 0, 100, 100, black);

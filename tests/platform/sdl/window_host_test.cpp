@@ -1,6 +1,7 @@
 #include "platform/display/shapes.h"
 #include "platform/sdl/window_host.h"
 #include "support/headless_fixture.h"
+#include "support/sdl_mouse_event.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -42,20 +43,7 @@ struct WindowFixture : ::testing::Test {
     }
 
     static void push(SDL_Event e) { SDL_PushEvent(&e); }
-    static SDL_Event mouse(Uint32 type, int x, int y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        return e;
-    }
+    static SDL_Event mouse(Uint32 type, int x, int y) { return test::mouseEvent(type, x, y); }
     static SDL_Event key(Uint32 type, SDL_Keycode sym)
     {
         SDL_Event e{};
