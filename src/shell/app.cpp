@@ -1,0 +1,45 @@
+#include "shell/app.h"
+
+#include "shell/navigation/scene_table.h"
+#include "shell/scenes/placeholder_scene.h"
+
+namespace olv {
+
+App::App(Platform& platform, const ChromeFactory& makeChrome)
+    : platform_(platform), device_(deviceFlagsFor(platform.device())),
+      design_(makeDesignTokens(device_, platform.contentArea(), platform.device().statusBarHeight)),
+      navBarLayout_(makeNavBarLayout(device_, design_, platform.contentArea().width)),
+      navigationState_(platform.contentArea().width),
+      sceneLayer_(platform.stage().root().insert(std::make_shared<Group>())), chrome_(makeChrome(*this)),
+      sceneControl_(scenes_),
+      navigation_(navigationState_, *chrome_, sceneControl_, platform.touches(), platform.loop(), navBarLayout_),
+      backKey_(navigationState_, *chrome_, sceneControl_, platform.events(), [&platform] { return platform.alerts(); }),
+      scenes_(platform.loop(), *sceneLayer_, platform.contentArea().width)
+{
+    registerScenes();
+}
+
+App::~App()
+{
+    sceneLayer_->removeSelf();
+}
+
+void App::registerHardwareKeyHandler()
+{
+    platform_.events().addKeyListener([this, alive = owner_.token()](const KeyEvent& event) {
+        return !alive.expired() && backKey_.onHardwareKey(event);
+    });
+}
+
+// Every scene name starts as a placeholder; the app registers each real scene over
+// its placeholder as the scene is written.
+void App::registerScenes()
+{
+    for (const SceneEntry& entry : sceneTable()) {
+        scenes_.registerScene(std::string(entry.name), [this](const std::string& name) {
+            return std::make_unique<PlaceholderScene>(name, navigationState_, navigation_);
+        });
+    }
+}
+
+} // namespace olv

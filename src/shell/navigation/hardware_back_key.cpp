@@ -1,0 +1,105 @@
+#include "shell/navigation/hardware_back_key.h"
+
+#include <array>
+#include <utility>
+
+namespace olv {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> parentSceneTable{{
+    {"R2_rezepteliste", "R1_suche"},
+    {"R3_rezept", "R2_rezepteliste"},
+    {"R3_rezept2", "R2_rezepteliste"},
+    {"R4_lexikondetail", "R3_rezept"},
+    {"R5_kochpatenliste", "R1_suche"},
+    {"L1_lexikonstart", "R1_suche"},
+    {"L2_lexikondetail", "L1_lexikonstart"},
+    {"L2_lexikondetail2", "L1_lexikonstart"},
+    {"G1_regelnstart", "R1_suche"},
+    {"G2_regelndetail", "G1_regelnstart"},
+    {"G2_regelndetail2", "G1_regelnstart"},
+    {"P1_planer", "R1_suche"},
+    {"P2_zutaten", "P1_planer"},
+    {"P3_mengeeinheit", "P2_zutaten"},
+    {"P4_einkauf", "P1_planer"},
+    {"P5_sortierung", "P4_einkauf"},
+    {"P6_planerrezept", "P1_planer"},
+    {"P6_planerrezept2", "P1_planer"},
+    {"M1_mehrstart", "R1_suche"},
+    {"M2_zahlen", "M1_mehrstart"},
+    {"M3_gruende", "M1_mehrstart"},
+    {"M4_folgen", "M1_mehrstart"},
+    {"M5_initiative", "M1_mehrstart"},
+    {"M6_partyplaner", "M1_mehrstart"},
+    {"M7_testedeinwissen", "M1_mehrstart"},
+    {"M8_ueberdieseapp", "M1_mehrstart"},
+    {"M9_kochpaten", "M1_mehrstart"},
+    {"M10_impressum", "M1_mehrstart"},
+    {"M11_zierpokal", "M1_mehrstart"},
+}};
+
+} // namespace
+
+std::optional<std::string_view> parentSceneOf(std::string_view sceneName)
+{
+    for (const auto& [scene, parent] : parentSceneTable) {
+        if (scene == sceneName) {
+            return parent;
+        }
+    }
+    return std::nullopt;
+}
+
+HardwareBackKey::HardwareBackKey(NavigationState& state, NavChrome& chrome, SceneControl& scenes, AppEvents& events,
+                                 AlertsSource alerts)
+    : state_(state), chrome_(chrome), scenes_(scenes), events_(events), alerts_(std::move(alerts))
+{
+}
+
+bool HardwareBackKey::onHardwareKey(const KeyEvent& event)
+{
+    if (event.keyName != "back" || event.phase != KeyPhase::up) {
+        return true;
+    }
+    if (state_.navOverlayIsVisible) {
+        chrome_.hideNavOverlay();
+    } else if (scenes_.activeSceneName() == "T_titel") {
+        events_.requestQuit();
+    } else if (parentSceneOf(scenes_.activeSceneName())) {
+        goBack();
+    } else {
+        askToQuit();
+    }
+    return true;
+}
+
+// The parent comes from the table, whatever scene the dropped history entry names.
+void HardwareBackKey::goBack()
+{
+    const std::string parent(*parentSceneOf(scenes_.activeSceneName()));
+    if (!state_.navPath2.empty()) {
+        state_.navPath2.pop_back();
+    }
+    state_.NavPathForward = false;
+    state_.NavTitleForward = false;
+    scenes_.switchToScene(parent, SceneTransition::slideBack, state_.SceneTransitionTime);
+}
+
+void HardwareBackKey::askToQuit()
+{
+    Alerts* alerts = alerts_ ? alerts_() : nullptr;
+    if (alerts == nullptr) {
+        return;
+    }
+    alerts->show({.title = "Beenden",
+                  .message = "Möchtest Du die App wirklich beenden?",
+                  .buttons = {"Nein, noch nicht", "Ja"},
+                  .onComplete =
+                      [this, alive = owner_.token()](int button) {
+                          if (!alive.expired() && button == 2) {
+                              events_.requestQuit();
+                          }
+                      }});
+}
+
+} // namespace olv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/text.h"
+#include "platform/loop/owner.h"
+
+namespace olv {
+
+// What the navigation operations need of the navigation bar and the overlay menu.
+// The bar is built once at start and lies above every scene; scenes change it only
+// through updateNavigation.
+class NavChrome {
+public:
+    virtual ~NavChrome() = default;
+
+    // The bar's two title texts: the one shown and the one that comes in.
+    virtual const TextPtr& currentTitle() const = 0;
+    virtual const TextPtr& incomingTitle() const = 0;
+    // The owner of the bar's tweens; they die with the bar.
+    virtual const Owner& chromeOwner() const = 0;
+
+    // 300 ms fades of the back button. NavBar.BackButtonisVisible of the
+    // NavigationState changes only when a fade completes; the fade started last wins.
+    virtual void showNavBarBackButton() = 0;
+    virtual void hideNavBarBackButton() = 0;
+
+    // Highlights overlay entry n (1 to 12) and stores n in navOverlayHiliteStatus.
+    virtual void setNavOverlayHilite(int n) = 0;
+    // Closes the overlay menu; navOverlayIsVisible becomes false at once.
+    virtual void hideNavOverlay() = 0;
+};
+
+} // namespace olv

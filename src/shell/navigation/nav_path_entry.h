@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace olv {
+
+// One element of the history stack: the scene that was left and the item it showed
+// (a recipe uid, a rule number or a lexicon content id; 0 for a scene without one).
+struct NavPathEntry {
+    std::string sceneName;
+    int detailID = 0;
+
+    friend bool operator==(const NavPathEntry&, const NavPathEntry&) = default;
+};
+
+} // namespace olv
