@@ -15,7 +15,8 @@ enum class UpdateStatus {
     updateCancelled,      // the user declined the offered update
 };
 
-constexpr std::string_view updateStatusText(UpdateStatus key)
+// `updateStatusTexts`: the subtitle for each key.
+constexpr std::string_view updateStatusTexts(UpdateStatus key)
 {
     switch (key) {
     case UpdateStatus::startAppBeforeUpdate: return "Rezepte auf dem neuesten Stand";
