@@ -8,6 +8,7 @@
 #include "shell/chrome/nav_overlay_counts.h"
 #include "shell/chrome/nav_overlay_layout.h"
 #include "shell/chrome/nav_overlay_list.h"
+#include "shell/update/update_overlay_entry.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ class App;
 // right part of the screen lists twelve rows under "Zubereiten", "Planen" and
 // "Wissen" with live counts, beside a pane that dims the rest of the screen. It is
 // built once, hidden, and opened and closed by fades; the menu button stays above it.
-class NavOverlay {
+class NavOverlay final : public UpdateOverlayEntry {
 public:
     static constexpr double fadeMs = 100.0;
     static constexpr float handOverDistance = 10.0f;
@@ -32,14 +33,14 @@ public:
     NavOverlay(App& app, Group& layer, DatabaseSource database);
     NavOverlay(const NavOverlay&) = delete;
     NavOverlay& operator=(const NavOverlay&) = delete;
-    ~NavOverlay();
+    ~NavOverlay() override;
 
     // Recomputes the counts, makes the menu visible and fades it in over 100 ms;
     // navOverlayIsVisible is true at once.
     void showNavOverlay();
     // navOverlayIsVisible is false at once; the menu fades out over 100 ms, then
     // scrolls back to its top, resets its edge shadows and becomes invisible.
-    void hideNavOverlay();
+    void hideNavOverlay() override;
     // Hidden only once its closing fade has ended.
     bool isHidden() const { return !group_->isVisible; }
 
@@ -47,13 +48,13 @@ public:
     // navOverlayHiliteStatus.
     void setNavOverlayHilite(int n);
     // The counts and subtitles of entries 2, 3, 4, 7 and 8, read afresh.
-    void refreshNavOverlayCounts();
+    void refreshNavOverlayCounts() override;
 
     // Entry 5 "Aktualisierung", for the update of the recipe database.
-    void setUpdateSubtitle(const std::string& text);
-    void playUpdateIcon(); // from its first frame
-    void stopUpdateIcon(); // paused on its first frame
-    void fadeUpdateEntryOut();
+    void setUpdateSubtitle(const std::string& text) override;
+    void playUpdateIcon() override; // from its first frame
+    void stopUpdateIcon() override; // paused on its first frame
+    void fadeUpdateEntryOut() override;
     // What releasing entry 5 starts; nothing until it is set.
     void setStartUpdateByUser(std::function<void()> startUpdateByUser);
 
