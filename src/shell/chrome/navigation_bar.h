@@ -45,7 +45,8 @@ public:
     void showNavOverlayButton() override { fadeMenuButton(true); }
     void hideNavOverlayButton() override { fadeMenuButton(false); }
     void setNavOverlayHilite(int n) override { overlay_->setNavOverlayHilite(n); }
-    void showNavOverlay() override { overlay_->showNavOverlay(); }
+    // Opens the overlay menu with fresh counts, as the menu button does.
+    void showNavOverlay() { overlay_->showNavOverlay(); }
     void hideNavOverlay() override { overlay_->hideNavOverlay(); }
 
     NavOverlay& overlay() { return *overlay_; }

@@ -33,8 +33,6 @@ public:
 
     // Highlights overlay entry n (1 to 12) and stores n in navOverlayHiliteStatus.
     virtual void setNavOverlayHilite(int n) = 0;
-    // Opens the overlay menu with fresh counts; navOverlayIsVisible becomes true at once.
-    virtual void showNavOverlay() = 0;
     // Closes the overlay menu; navOverlayIsVisible becomes false at once.
     virtual void hideNavOverlay() = 0;
 };
