@@ -1,12 +1,13 @@
 #include "app/app_paths.h"
 #include "app/options.h"
-#include "app/placeholder_screen.h"
 #include "platform/device/device_profiles.h"
 #include "platform/platform.h"
 #include "platform/sdl/executable_dir.h"
 #include "platform/sdl/window_host.h"
 #include "platform/testing/headless_host.h"
 #include "platform/testing/script_runner.h"
+#include "shell/navigation/placeholder_nav_chrome.h"
+#include "shell/startup/start_up.h"
 
 #include <cstdio>
 #include <exception>
@@ -39,10 +40,15 @@ olv::PlatformConfig platformConfigFor(const olv::Options& options)
     return config;
 }
 
+olv::AppSettings appSettingsFor(const olv::Options& options)
+{
+    return olv::AppSettings{.updateUrl = options.updateUrl};
+}
+
 int runHeadless(const olv::Options& options)
 {
     olv::HeadlessHost host(platformConfigFor(options));
-    olv::showPlaceholderUntilStartUpExists(host.platform());
+    const olv::StartedApp started(host.platform(), olv::makePlaceholderNavChrome, appSettingsFor(options));
     olv::ScriptRunner runner(host, std::cout, std::cerr);
     if (options.script) {
         return runner.runFile(*options.script);
@@ -68,7 +74,7 @@ int runWindow(const olv::Options& options)
                      e.what());
         return 1;
     }
-    olv::showPlaceholderUntilStartUpExists(*platform);
+    const olv::StartedApp started(*platform, olv::makePlaceholderNavChrome, appSettingsFor(options));
     return olv::WindowHost(*platform).run();
 }
 

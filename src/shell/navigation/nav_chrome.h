@@ -27,6 +27,17 @@ public:
     virtual void setNavOverlayHilite(int n) = 0;
     // Closes the overlay menu; navOverlayIsVisible becomes false at once.
     virtual void hideNavOverlay() = 0;
+
+    // Make the bar group (its background and its titles) invisible / visible at
+    // once; the back button and the menu button keep their state.
+    virtual void NavBarHide() = 0;
+    virtual void NavBarShow() = 0;
+
+    // The tab bar that is kept but never shown: built once at start, its first tab
+    // selected by TabBarSetStart, hidden again by the title scene.
+    virtual void createTabBar() = 0;
+    virtual void TabBarSetStart(int n) = 0;
+    virtual void TabBarHide() = 0;
 };
 
 } // namespace olv

@@ -3,6 +3,7 @@
 #include "platform/testing/headless_host.h"
 #include "shell/app.h"
 #include "shell/navigation/scene_table.h"
+#include "shell/scenes/T_titel.h"
 #include "shell/support/test_chrome.h"
 #include "support/headless_fixture.h"
 
@@ -37,13 +38,12 @@ struct AppFixture {
         app->registerHardwareKeyHandler();
     }
 
-    // The title scene on screen, then its hand-over to the search with the title
-    // changing in place.
+    // The title scene on screen, up to the moment of its own hand-over to the search
+    // (with the title changing in place).
     void startApp()
     {
         app->scenes().switchToScene("T_titel", SceneTransition::none, 0);
-        state().NavTitleHorizAnimation = false;
-        app->scenes().switchToScene("R1_suche", SceneTransition::fadeThrough, 100);
+        host.advance(T_titel::handOverMs);
     }
 
     void go(const std::string& name, SceneTransition transition = SceneTransition::slideForward)
