@@ -116,7 +116,7 @@ std::string helpText()
            "  --resources DIR     the app's resource folder (default: the build's)\n"
            "  --documents DIR     the documents folder (default $XDG_DATA_HOME/olvapp,\n"
            "                      or ~/.local/share/olvapp; headless: a temporary folder)\n"
-           "  --update-url URL    base URL of the update server\n"
+           "  --update-url URL    base URL of the update server (else $OLVAPP_UPDATE_URL)\n"
            "  --headless          no window: virtual time, offscreen drawing\n"
            "  --script FILE       with --headless: run the commands of FILE\n"
            "  --screenshot FILE   with --headless: write a PNG of the screen ...\n"

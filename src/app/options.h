@@ -17,7 +17,7 @@ struct Options {
     bool simulator = false;
     std::optional<std::filesystem::path> resources;
     std::optional<std::filesystem::path> documents;
-    std::string updateUrl; // base URL of the update server; empty: the built-in one
+    std::string updateUrl; // base URL of the update server; empty: $OLVAPP_UPDATE_URL, else none
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;

@@ -66,6 +66,9 @@ bool ScriptedFiles::rename(const std::filesystem::path& from, const std::filesys
 
 bool ScriptedFiles::remove(const std::filesystem::path& path)
 {
+    if (consume(failingRemoves)) {
+        return false;
+    }
     return disk_.remove(path);
 }
 

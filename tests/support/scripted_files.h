@@ -14,6 +14,7 @@ public:
     // How many of the next calls of each kind fail (then they work again).
     int failingWrites = 0;
     int failingRenames = 0;
+    int failingRemoves = 0;
     mutable int failingReads = 0; // reads of a whole file
     bool noDocumentsPath = false;
 

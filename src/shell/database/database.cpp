@@ -6,6 +6,25 @@
 
 namespace olv {
 
+namespace {
+
+bool setFlag(sqlite3* db, int option, int value)
+{
+    int applied = -1;
+    return sqlite3_db_config(db, option, value, &applied) == SQLITE_OK && applied == value;
+}
+
+// Nothing stored in the file may run in the app: no triggers, no views, no
+// functions with side effects in its schema, no direct writes to the schema.
+bool distrustSchema(sqlite3* db)
+{
+    return setFlag(db, SQLITE_DBCONFIG_DEFENSIVE, 1) && setFlag(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0) &&
+           setFlag(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0) && setFlag(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0) &&
+           sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
 Database::~Database()
 {
     close();
@@ -30,7 +49,7 @@ std::optional<Database> Database::open(const std::filesystem::path& path, OpenMo
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.string().c_str(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK || (mode == OpenMode::untrustedFile && !distrustSchema(db))) {
         sqlite3_close_v2(db); // a handle is returned even on failure
         return std::nullopt;
     }

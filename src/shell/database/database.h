@@ -16,7 +16,9 @@ namespace olv {
 
 // How a database file is opened. The app only ever opens files that exist, so a
 // missing file can never turn into an empty database; build tools create theirs.
-enum class OpenMode { existingFile, createFile };
+// A file from outside (a download) is opened so that nothing its schema holds can
+// run: defensive mode, an untrusted schema, no triggers and no views.
+enum class OpenMode { existingFile, createFile, untrustedFile };
 
 // The outcome of a multi-statement script (build tools and fixtures).
 struct ScriptOutcome {

@@ -1,5 +1,6 @@
 #include "shell/database/recipe_database_start.h"
 
+#include "shell/database/journal_files.h"
 #include "shell/database/migrations.h"
 
 #include <string>
@@ -17,17 +18,6 @@ bool isIntact(const Database& db)
 bool holdsRecipeTable(const Database& db)
 {
     return db.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'olvapp_recipe'") > 0;
-}
-
-// A rollback journal left by the unusable file would be played into its
-// replacement when that is opened, so it goes with the file it belongs to.
-void removeJournalsOf(Files& files, std::string_view name)
-{
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (const auto path = files.pathFor(std::string(name) + suffix, Folder::documents)) {
-            files.remove(*path);
-        }
-    }
 }
 
 } // namespace
@@ -53,6 +43,7 @@ RecipeDatabaseStart prepareRecipeDatabase(Files& files)
     auto db = openRecipeDatabase(*path);
     bool replaced = false;
     if (!db) {
+        // A journal left by the unusable file would be played into its replacement.
         removeJournalsOf(files, recipeDatabaseName);
         replaced = copyFileTo(files, recipeDatabaseName, Folder::resource, recipeDatabaseName, Folder::documents,
                               true) == CopyResult::copied;

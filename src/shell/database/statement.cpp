@@ -215,6 +215,24 @@ std::optional<std::string> Statement::text(std::string_view column) const
     return std::string(columnText(stmt_, index));
 }
 
+SqlValue Statement::value(std::string_view column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0) {
+        return {};
+    }
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, index);
+    case SQLITE_TEXT:
+        return columnText(stmt_, index);
+    default:
+        return {};
+    }
+}
+
 std::int64_t Statement::integerOr(std::string_view column, std::int64_t fallback) const
 {
     return integer(column).value_or(fallback);

@@ -42,6 +42,10 @@ public:
     std::optional<double> real(std::string_view column) const;
     std::optional<std::string> text(std::string_view column) const;
 
+    // The value as stored, in its own storage class (NULL for NULL, a blob or an
+    // unknown column), to be written elsewhere unchanged.
+    SqlValue value(std::string_view column) const;
+
     std::int64_t integerOr(std::string_view column, std::int64_t fallback) const;
     double realOr(std::string_view column, double fallback) const;
     std::string textOr(std::string_view column, std::string_view fallback) const;

@@ -1,0 +1,114 @@
+// Speed of merging a downloaded recipe database: 2,000 recipes in the server's form
+// (no planner columns), into which 50 planner lines, 10 own entries and 100
+// favourites of a live file with 1,990 recipes are carried, and the swap.
+#include "dbgen/synthetic_database.h"
+#include "shell/database/migrations.h"
+#include "shell/database/recipe_database_start.h"
+#include "shell/database/recipe_rows.h"
+#include "shell/update/merge_downloaded_database.h"
+#include "shell/update/update_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The two template files, made once and removed when the run ends.
+struct MergeFiles {
+    fs::path dir = fs::temp_directory_path() / ("olvapp-bench-merge-" + std::to_string(std::random_device()()));
+    fs::path liveTemplate = dir / "live.sqlite";
+    fs::path downloadTemplate = dir / "download.sqlite";
+    fs::path documents = dir / "documents";
+    bool ready = false;
+
+    MergeFiles()
+    {
+        fs::create_directories(documents);
+        if (!olv::generateSyntheticDatabase(downloadTemplate, {.recipes = 2000, .lines = 10000, .stepsPerRecipe = 2})
+                 .ok) {
+            return;
+        }
+        fs::copy_file(downloadTemplate, liveTemplate);
+        auto live = olv::Database::open(liveTemplate);
+        auto download = olv::Database::open(downloadTemplate);
+        if (!live || !download) {
+            return;
+        }
+        ready = makeLive(*live) && makeServerForm(*download);
+    }
+    ~MergeFiles()
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // 1,990 recipes; ten on the planner with five lines each; ten own entries; 100 favourites.
+    static bool makeLive(const olv::Database& live)
+    {
+        olv::runStartUpMigration(live);
+        live.execute("DELETE FROM olvapp_ingrediententry WHERE recipe > 1990");
+        live.execute("DELETE FROM olvapp_recipe WHERE uid > 1990");
+        for (int uid = 100; uid < 110; ++uid) {
+            olv::putRecipeOnPlanner(live, uid);
+            olv::setRecipePortions(live, uid, 6, 4.0);
+        }
+        for (int i = 0; i < 10; ++i) {
+            live.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, "
+                         "amount_planner, title_add, onplanner, buy) VALUES "
+                         "((SELECT MAX(uid) + 1 FROM olvapp_ingrediententry), 0, 9999, 60, 1, 1, ?, 1, 1)",
+                         {"Eigene Zutat " + std::to_string(i)});
+        }
+        for (int uid = 1; uid <= 1000; uid += 10) {
+            olv::setRecipeFavorite(live, uid, true);
+        }
+        return live.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE recipe > 0 AND onplanner = 1") == 50;
+    }
+
+    static bool makeServerForm(const olv::Database& download)
+    {
+        return download.runScript("ALTER TABLE olvapp_ingrediententry DROP COLUMN amount_planner;"
+                                  "ALTER TABLE olvapp_ingrediententry DROP COLUMN title_add;"
+                                  "ALTER TABLE olvapp_ingrediententry DROP COLUMN onplanner;"
+                                  "ALTER TABLE olvapp_ingrediententry DROP COLUMN buy;"
+                                  "DELETE FROM olvapp_ingredient WHERE uid = 9999;")
+            .ok;
+    }
+};
+
+void BM_MergeDownloadedDatabase(benchmark::State& state)
+{
+    static const MergeFiles templates;
+    if (!templates.ready) {
+        state.SkipWithError("the synthetic databases could not be made");
+        return;
+    }
+    olv::DiskFiles files(templates.dir, templates.documents);
+    const fs::path live = templates.documents / olv::recipeDatabaseName;
+    const fs::path download = templates.documents / olv::databaseUpdateFileName;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(templates.liveTemplate, live, fs::copy_options::overwrite_existing);
+        fs::copy_file(templates.downloadTemplate, download, fs::copy_options::overwrite_existing);
+        olv::Database olvDataBase = *olv::Database::open(live);
+        olv::LiveRecipeCounts counts{1990, {}};
+        state.ResumeTiming();
+
+        const bool merged = olv::mergeDownloadedDatabase(files, olvDataBase, counts);
+
+        state.PauseTiming();
+        if (!merged || counts.fresh.freshRecipeListAmount != 10) {
+            state.SkipWithError("the merge failed");
+            break;
+        }
+        olvDataBase.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MergeDownloadedDatabase)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/files/files.h"
+#include "platform/loop/event_loop.h"
+#include "platform/loop/owner.h"
+#include "platform/native/activity_indicator.h"
+#include "platform/native/alerts.h"
+#include "platform/net/http_client.h"
+#include "platform/scenes/scene_manager.h"
+#include "shell/database/database.h"
+#include "shell/navigation/navigation_state.h"
+#include "shell/update/update_overlay_entry.h"
+#include "shell/update/update_status_texts.h"
+
+#include <string>
+
+namespace olv {
+
+// The platform services an update run uses; they outlive it.
+struct UpdateServices {
+    EventLoop& loop;
+    Files& files;
+    HttpClient& http;
+    Alerts& alerts;
+    ActivityIndicator& activityIndicator;
+    SceneManager& scenes;
+};
+
+// The update of the recipe database from the server. A run asks the server how
+// many recipes it has; when that is more than the app has and the user agrees, it
+// downloads the server's database, merges the user's state into it, puts it live
+// in place of `olvDataBase` and leads back to the search scene. It shows its
+// progress in the overlay's entry "Aktualisierung" and asks and reports in alerts.
+// A run starts by itself once, 13,000 ms after the navigation was loaded, or when
+// the user releases the entry; never while another runs.
+class RecipeDatabaseUpdate {
+public:
+    // `serverUrl` is the server's base address; with none, every run ends as a
+    // failed download does.
+    RecipeDatabaseUpdate(UpdateServices services, NavigationState& state, Database& olvDataBase,
+                         UpdateOverlayEntry& entry, std::string serverUrl, bool isSimulator);
+    RecipeDatabaseUpdate(const RecipeDatabaseUpdate&) = delete;
+    RecipeDatabaseUpdate& operator=(const RecipeDatabaseUpdate&) = delete;
+
+    // Arms the one-shot timer of the automatic start (when the navigation is loaded).
+    void armAutoUpdateCheck();
+    // The timer's action: starts a run unless the user started one already, one
+    // runs, or the app runs in the simulator.
+    void autoUpdateCheck();
+    // Entry 5's action: starts a run after 1,000 ms unless one runs.
+    void startUpdateByUser();
+    // The status check.
+    void requestUpdateStatus();
+    // The database download, then the merge and its outcome.
+    void downloadUpdateDatabase();
+    // Merges, swaps and reopens; true only when the new file is live with the
+    // user's state (the state's recipe count and fresh recipes then follow it).
+    bool mergeDownloadedDatabase();
+    void showUpdateStatus(UpdateStatus key);
+    // Ends a run: entry 5 fades out and its icon stops on its first frame.
+    void stopUpdate();
+
+private:
+    void onStatusDownloaded(bool delivered);
+    void onDatabaseDownloaded(bool delivered);
+    void offerUpdate();
+    void showOutcome(bool merged);
+    void confirmSuccess();
+    // The end of an automatic run, without an alert.
+    void endQuietly();
+    void fetch(std::string_view serverPath, std::string_view fileName, void (RecipeDatabaseUpdate::*onEnd)(bool));
+    void alert(std::string title, std::string message, std::vector<std::string> buttons,
+               std::function<void(int)> onButton);
+
+    UpdateServices services_;
+    NavigationState& state_;
+    Database& olvDataBase_;
+    UpdateOverlayEntry& entry_;
+    std::string serverUrl_;
+    bool isSimulator_;
+    Owner owner_; // last: the timers, downloads and alert answers die first
+};
+
+} // namespace olv
