@@ -8,8 +8,10 @@
 #include "platform/testing/script_runner.h"
 #include "shell/navigation/placeholder_nav_chrome.h"
 #include "shell/startup/start_up.h"
+#include "shell/update/update_server.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -42,7 +44,8 @@ olv::PlatformConfig platformConfigFor(const olv::Options& options)
 
 olv::AppSettings appSettingsFor(const olv::Options& options)
 {
-    return olv::AppSettings{.updateUrl = options.updateUrl};
+    return olv::AppSettings{.updateUrl = olv::chooseUpdateUrl(options.updateUrl,
+                                                              std::getenv(olv::updateUrlEnvironmentVariable))};
 }
 
 int runHeadless(const olv::Options& options)

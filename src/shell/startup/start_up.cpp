@@ -1,6 +1,7 @@
 #include "shell/startup/start_up.h"
 
 #include "shell/database/recipe_database_start.h"
+#include "shell/update/database_swap.h"
 
 #include <string>
 
@@ -59,8 +60,8 @@ StartedApp::~StartedApp()
 
 bool StartedApp::openRecipeDatabase()
 {
-    // The update's recovery of a database swap that was cut short runs here, before
-    // the database is made ready: recoverRecipeDatabase(platform_.files()).
+    // A database swap of the update that was cut short is undone first.
+    recoverRecipeDatabase(platform_.files());
     RecipeDatabaseStart start = prepareRecipeDatabase(platform_.files());
     if (const auto* failure = std::get_if<RecipeDatabaseFailure>(&start)) {
         if (*failure == RecipeDatabaseFailure::noDocumentsPath) {

@@ -1,6 +1,7 @@
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/navigation/placeholder_nav_chrome.h"
+#include "shell/update/update_files.h"
 #include "shell/support/started_app_fixture.h"
 #include "support/database_fixture.h"
 #include "support/temp_dir.h"
@@ -84,6 +85,25 @@ TEST(StartUp, ALaunchAfterAnUpdateCountsAndListsTheDownloadedDatabase)
     EXPECT_EQ(f.state().amountAvailRecipe, 40);
     EXPECT_EQ(f.state().freshRecipeListAmount, 2);
     EXPECT_EQ(f.state().freshRecipeList.size(), 2u);
+}
+
+// An update cut short between its two renames: the live file waits under the old
+// name and comes back before the database is made ready, with the user's state.
+TEST(StartUp, AnInterruptedUpdateIsUndoneBeforeTheDatabaseIsMadeReady)
+{
+    StartedAppFixture f;
+    const fs::path old = f.host.platform().config().documentsDir / std::string(databaseOldFileName);
+    fs::copy_file(testing::shippedDatabaseFile(), old);
+    {
+        auto db = Database::open(old);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute("ALTER TABLE olvapp_recipe ADD COLUMN favorite TEXT NOT NULL DEFAULT '0'"));
+        setRecipeFavorite(*db, 4, true);
+    }
+    f.start();
+    ASSERT_NE(f.started->app(), nullptr);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_EQ(f.app().olvDataBase().count("SELECT COUNT(uid) FROM olvapp_recipe WHERE uid = 4 AND favorite = '1'"), 1);
 }
 
 TEST(StartUp, AnUnusableDatabaseShowsTheAlertAndQuitsOnItsButton)
