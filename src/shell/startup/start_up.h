@@ -9,12 +9,18 @@
 namespace olv {
 
 // The app as start-up leaves it. Building it runs the start-up sequence once, in
-// this order: the white ground beneath every scene; the App (device class, design
-// tokens, navigation state and the timer of the automatic update check, the chrome);
-// the recipe database made ready, opened as olvDataBase, counted, its fresh recipes
-// listed; the handler that closes it on the application exit; the hidden tab bar
-// with its first tab; the title scene, shown at once; the translucent status bar
-// with its coloured strip above everything; the hardware-key handler, last.
+// this order (the display defaults are those every display object starts with:
+// anchored top-left, grey fill, on the renderer's white):
+// - the white ground beneath every scene;
+// - the App: device class, design tokens, navigation state with the timer of the
+//   automatic update check, the chrome, the scenes;
+// - an interrupted update undone, then the recipe database made ready, opened as
+//   olvDataBase, counted and its fresh recipes listed;
+// - the handler that closes the database on the application exit;
+// - the hidden tab bar with its first tab selected;
+// - the title scene, shown at once;
+// - the translucent status bar with its coloured strip above everything;
+// - the hardware-key handler, last.
 //
 // Without a documents folder the platform is asked to quit at once; with a database
 // that cannot be used an alert says so and its button quits. Either way nothing
