@@ -22,16 +22,16 @@ public:
     // NavigationState changes only when a fade completes; the fade started last wins.
     virtual void showNavBarBackButton() = 0;
     virtual void hideNavBarBackButton() = 0;
+    // The bar group (bar, bottom line, shadow, titles) invisible or visible at
+    // once; the back button and the menu button keep their state. The title scene
+    // hides the bar while it is on screen.
+    virtual void NavBarHide() = 0;
+    virtual void NavBarShow() = 0;
 
     // Highlights overlay entry n (1 to 12) and stores n in navOverlayHiliteStatus.
     virtual void setNavOverlayHilite(int n) = 0;
     // Closes the overlay menu; navOverlayIsVisible becomes false at once.
     virtual void hideNavOverlay() = 0;
-
-    // Make the bar group (its background and its titles) invisible / visible at
-    // once; the back button and the menu button keep their state.
-    virtual void NavBarHide() = 0;
-    virtual void NavBarShow() = 0;
 
     // The tab bar that is kept but never shown: built once at start, its first tab
     // selected by TabBarSetStart, hidden again by the title scene.
