@@ -60,10 +60,11 @@ void openOverlay(benchmark::State& state, const BenchDatabase& file)
     HeadlessHost host(config);
     NavigationBar* bar = nullptr;
     App app(host.platform(), [&](App& a) {
-        auto made = createNavBar(a, [&db] { return &*db; });
+        auto made = createNavBar(a);
         bar = made.get();
         return made;
     });
+    app.olvDataBase() = std::move(*db);
     host.platform().render(); // the screen before: texts of the bar rasterised once
     for (auto _ : state) {
         bar->showNavOverlay();

@@ -1,14 +1,17 @@
 #include "app/app_paths.h"
 #include "app/options.h"
-#include "app/placeholder_screen.h"
 #include "platform/device/device_profiles.h"
 #include "platform/platform.h"
 #include "platform/sdl/executable_dir.h"
 #include "platform/sdl/window_host.h"
 #include "platform/testing/headless_host.h"
 #include "platform/testing/script_runner.h"
+#include "shell/chrome/navigation_bar.h"
+#include "shell/startup/start_up.h"
+#include "shell/update/update_server.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -39,10 +42,16 @@ olv::PlatformConfig platformConfigFor(const olv::Options& options)
     return config;
 }
 
+olv::AppSettings appSettingsFor(const olv::Options& options)
+{
+    return olv::AppSettings{.updateUrl = olv::chooseUpdateUrl(options.updateUrl,
+                                                              std::getenv(olv::updateUrlEnvironmentVariable))};
+}
+
 int runHeadless(const olv::Options& options)
 {
     olv::HeadlessHost host(platformConfigFor(options));
-    olv::showPlaceholderUntilStartUpExists(host.platform());
+    const olv::StartedApp started(host.platform(), olv::createNavBar, appSettingsFor(options));
     olv::ScriptRunner runner(host, std::cout, std::cerr);
     if (options.script) {
         return runner.runFile(*options.script);
@@ -68,7 +77,7 @@ int runWindow(const olv::Options& options)
                      e.what());
         return 1;
     }
-    olv::showPlaceholderUntilStartUpExists(*platform);
+    const olv::StartedApp started(*platform, olv::createNavBar, appSettingsFor(options));
     return olv::WindowHost(*platform).run();
 }
 

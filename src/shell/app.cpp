@@ -1,12 +1,13 @@
 #include "shell/app.h"
 
 #include "shell/navigation/scene_table.h"
+#include "shell/scenes/T_titel.h"
 #include "shell/scenes/placeholder_scene.h"
 
 namespace olv {
 
-App::App(Platform& platform, const ChromeFactory& makeChrome)
-    : platform_(platform), device_(deviceFlagsFor(platform.device())),
+App::App(Platform& platform, const ChromeFactory& makeChrome, AppSettings settings)
+    : platform_(platform), settings_(std::move(settings)), device_(deviceFlagsFor(platform.device())),
       design_(makeDesignTokens(device_, platform.contentArea(), platform.device().statusBarHeight)),
       navBarLayout_(makeNavBarLayout(device_, design_, platform.contentArea().width)),
       navigationState_(platform.contentArea().width),
@@ -17,11 +18,35 @@ App::App(Platform& platform, const ChromeFactory& makeChrome)
       scenes_(platform.loop(), *sceneLayer_, platform.contentArea().width)
 {
     registerScenes();
+    loop().after(navigationState_.timeUntilStartUpdateStatus, [this] { autoUpdateCheck(); }, owner_);
 }
 
 App::~App()
 {
     sceneLayer_->removeSelf();
+}
+
+void App::autoUpdateCheck()
+{
+    if (autoUpdateCheck_) {
+        autoUpdateCheck_();
+    }
+}
+
+void App::onApplicationExit(SystemEvent event)
+{
+    if (event == SystemEvent::applicationExit) {
+        olvDataBase_.close();
+    }
+}
+
+void App::registerApplicationExitHandler()
+{
+    platform_.events().addSystemListener([this, alive = owner_.token()](SystemEvent event) {
+        if (!alive.expired()) {
+            onApplicationExit(event);
+        }
+    });
 }
 
 void App::registerHardwareKeyHandler()
@@ -37,9 +62,15 @@ void App::registerScenes()
 {
     for (const SceneEntry& entry : sceneTable()) {
         scenes_.registerScene(std::string(entry.name), [this](const std::string& name) {
-            return std::make_unique<PlaceholderScene>(name, navigationState_, navigation_);
+            return std::make_unique<PlaceholderScene>(name, navigationState_, navigation_, sceneControl_);
         });
     }
+    // The search scene drops the title scene once it has entered, if it is still loaded.
+    scenes_.registerScene("R1_suche", [this](const std::string& name) {
+        return std::make_unique<PlaceholderScene>(name, navigationState_, navigation_, sceneControl_,
+                                                  std::vector<std::string>{"T_titel"});
+    });
+    scenes_.registerScene("T_titel", [this](const std::string&) { return std::make_unique<T_titel>(*this); });
 }
 
 } // namespace olv

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/scenes/scene_manager.h"
+#include "shell/database/database.h"
 #include "shell/design/design_tokens.h"
 #include "shell/device/device_flags.h"
 #include "shell/navigation/hardware_back_key.h"
@@ -13,8 +14,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace olv {
+
+// What the command line gives the app besides the platform's settings.
+struct AppSettings {
+    std::string updateUrl; // base URL of the update server; empty: none given
+};
 
 // The one context of a run: it owns the navigation state, the scene manager with
 // every scene name registered, the navigation chrome and the navigation operations.
@@ -26,7 +33,10 @@ public:
     // the tokens and the bar's layout then, not the navigation or the scene manager.
     using ChromeFactory = std::function<std::unique_ptr<NavChrome>(App&)>;
 
-    App(Platform& platform, const ChromeFactory& makeChrome);
+    // Loads the shared modules: the device class, the design tokens, the navigation
+    // state with the chrome and the scenes, and the one-shot timer that starts the
+    // automatic update check timeUntilStartUpdateStatus (13,000 ms) later.
+    App(Platform& platform, const ChromeFactory& makeChrome, AppSettings settings = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -41,15 +51,35 @@ public:
     NavChrome& chrome() { return *chrome_; }
     SceneManager& scenes() { return scenes_; }
     HardwareBackKey& backKey() { return backKey_; }
+    const AppSettings& settings() const { return settings_; }
+    // The owner of work that outlives any one scene; it dies with the App.
+    const Owner& appOwner() const { return owner_; }
 
+    // The one handle of the open recipe database; not open before start-up has
+    // opened it and after the application exit has closed it. The update closes it
+    // and opens it again on the new file.
+    Database& olvDataBase() { return olvDataBase_; }
+    const Database& olvDataBase() const { return olvDataBase_; }
+
+    // The update wires its automatic check here; the timer armed when the App was
+    // built runs it. Without one, the timer does nothing.
+    void setAutoUpdateCheck(std::function<void()> check) { autoUpdateCheck_ = std::move(check); }
+
+    // Closes olvDataBase on the application exit; suspend and resume leave it open.
+    void onApplicationExit(SystemEvent event);
+    void registerApplicationExitHandler();
     // The last step of start-up: every hardware key goes to onHardwareKey from now on.
     void registerHardwareKeyHandler();
 
 private:
     void registerScenes();
+    void autoUpdateCheck();
 
-    Owner owner_; // the key handler reaches nothing once the App is gone
+    Owner owner_; // the handlers and timers reach nothing once the App is gone
     Platform& platform_;
+    AppSettings settings_;
+    Database olvDataBase_;
+    std::function<void()> autoUpdateCheck_;
     DeviceFlags device_;
     DesignTokens design_;
     NavBarLayout navBarLayout_;

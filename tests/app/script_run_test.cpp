@@ -40,17 +40,19 @@ TEST(OlvappBinary, RunsAScriptHeadless)
     TempDir dir;
     const auto script = dir.path() / "tour.txt";
     const auto shot = dir.path() / "screen.png";
-    std::ofstream(script) << "wait 100\nexpect olvapp\ntap olvapp\ndump\nshot " << shot.string() << "\n";
+    std::ofstream(script) << "wait 400\nexpect Du kannst das ändern.\nwait 7200\nexpect-not Du kannst das ändern.\n"
+                             "expect Krumlo Rezepte\ndump\nshot "
+                          << shot.string() << "\n";
     const ProcessRun ok = runOlvapp("--headless --device ipad --script " + script.string());
     EXPECT_EQ(ok.status, 0) << ok.output;
-    EXPECT_NE(ok.output.find(" olvapp\n"), std::string::npos) << ok.output;
+    EXPECT_NE(ok.output.find(" Krumlo Rezepte\n"), std::string::npos) << ok.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
     std::ofstream(script) << "expect Rezepte\n";
     const ProcessRun failed = runOlvapp("--headless --script " + script.string());
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.output.find("script line 1: expect Rezepte"), std::string::npos) << failed.output;
-    EXPECT_NE(failed.output.find("olvapp"), std::string::npos);
+    EXPECT_NE(failed.output.find("Jedes achte Lebensmittel,"), std::string::npos) << failed.output;
 }
 
 TEST(OlvappBinary, ScreenshotShortFormAndFlagErrors)

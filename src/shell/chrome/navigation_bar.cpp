@@ -172,9 +172,39 @@ void NavigationBar::fadeMenuButton(bool shown)
     app_.loop().tween(menuGroup_, {.timeMs = menuButtonFadeMs, .alpha = shown ? 1.0f : 0.0f}, owner_);
 }
 
-std::unique_ptr<NavigationBar> createNavBar(App& app, DatabaseSource database)
+void NavigationBar::createTabBar()
 {
-    return std::make_unique<NavigationBar>(app, std::move(database));
+    const ContentArea& area = app_.platform().contentArea();
+    tabBar_ = std::make_unique<TabBar>(app_.platform().stage().root(), app_.platform().textEngine(), app_.design(),
+                                       area.width, area.height);
+}
+
+void NavigationBar::TabBarSetStart(int n)
+{
+    if (tabBar_) {
+        tabBar_->TabBarSetStart(n);
+    }
+}
+
+void NavigationBar::TabBarSetButton(int n)
+{
+    if (tabBar_) {
+        tabBar_->TabBarSetButton(n);
+    }
+}
+
+void NavigationBar::TabBarHide()
+{
+    if (tabBar_) {
+        tabBar_->TabBarHide();
+    }
+}
+
+std::unique_ptr<NavigationBar> createNavBar(App& app)
+{
+    return std::make_unique<NavigationBar>(app, [&app]() -> const Database* {
+        return app.olvDataBase().isOpen() ? &app.olvDataBase() : nullptr;
+    });
 }
 
 } // namespace olv

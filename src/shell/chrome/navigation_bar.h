@@ -7,6 +7,7 @@
 #include "platform/loop/owner.h"
 #include "shell/chrome/nav_overlay.h"
 #include "shell/chrome/nav_overlay_counts.h"
+#include "shell/chrome/tab_bar.h"
 #include "shell/navigation/back_button_fade.h"
 #include "shell/navigation/nav_chrome.h"
 
@@ -48,8 +49,14 @@ public:
     // Opens the overlay menu with fresh counts, as the menu button does.
     void showNavOverlay() { overlay_->showNavOverlay(); }
     void hideNavOverlay() override { overlay_->hideNavOverlay(); }
+    // The hidden tab bar, built on top of the stage; its operations do nothing before.
+    void createTabBar() override;
+    void TabBarSetStart(int n) override;
+    void TabBarSetButton(int n) override;
+    void TabBarHide() override;
 
     NavOverlay& overlay() { return *overlay_; }
+    const TabBar* tabBar() const { return tabBar_.get(); }
 
     // Its objects, for tests.
     const GroupPtr& barGroup() const { return barGroup_; }
@@ -84,11 +91,12 @@ private:
     RectPtr menuSensor_;
     ImagePtr menuIcon_;
     std::unique_ptr<BackButtonFade> backFade_;
+    std::unique_ptr<TabBar> tabBar_;
     Owner owner_; // last: the bar's tweens die first
 };
 
-// Builds the navigation bar once at start: the App's chrome. `database` gives the
-// overlay menu's counts the open recipe database.
-std::unique_ptr<NavigationBar> createNavBar(App& app, DatabaseSource database);
+// Builds the navigation bar once at start: the App's chrome, whose overlay menu
+// counts from the App's olvDataBase while it is open.
+std::unique_ptr<NavigationBar> createNavBar(App& app);
 
 } // namespace olv

@@ -7,6 +7,11 @@ std::int64_t countRecipes(const Database& db)
     return db.count("SELECT COUNT(uid) FROM olvapp_recipe");
 }
 
+std::int64_t countMentors(const Database& db)
+{
+    return db.count("SELECT COUNT(uid) FROM olvapp_mentor");
+}
+
 FreshRecipeList getFreshRecipeList(const Database& db)
 {
     FreshRecipeList fresh;

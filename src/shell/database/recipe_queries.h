@@ -18,6 +18,10 @@ struct FreshRecipeList {
 // the table cannot be read.
 std::int64_t countRecipes(const Database& db);
 
+// The number of rows of olvapp_mentor (the value of `amountAvailMentor`); 0 when
+// the table cannot be read.
+std::int64_t countMentors(const Database& db);
+
 // Reads the recipes whose `fresh` holds the text '1', ordered by title in the
 // database's byte order. Empty when there are none or the column is missing.
 FreshRecipeList getFreshRecipeList(const Database& db);

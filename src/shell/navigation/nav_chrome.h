@@ -35,6 +35,14 @@ public:
     virtual void setNavOverlayHilite(int n) = 0;
     // Closes the overlay menu; navOverlayIsVisible becomes false at once.
     virtual void hideNavOverlay() = 0;
+
+    // The tab bar that is kept but never shown: built once at start, its first tab
+    // selected by TabBarSetStart, hidden again by the title scene; the golden-rule
+    // pages select the planner's tab with TabBarSetButton.
+    virtual void createTabBar() = 0;
+    virtual void TabBarSetStart(int n) = 0;
+    virtual void TabBarSetButton(int n) = 0;
+    virtual void TabBarHide() = 0;
 };
 
 } // namespace olv

@@ -14,8 +14,10 @@ const SceneEntry& entryOf(const std::string& name)
 
 } // namespace
 
-PlaceholderScene::PlaceholderScene(const std::string& name, NavigationState& state, Navigation& navigation)
-    : Scene(name), state_(state), navigation_(navigation), entry_(entryOf(name)),
+PlaceholderScene::PlaceholderScene(const std::string& name, NavigationState& state, Navigation& navigation,
+                                   SceneControl& scenes, std::vector<std::string> unloadedWhenEntered)
+    : Scene(name), state_(state), navigation_(navigation), scenes_(scenes),
+      unloadedWhenEntered_(std::move(unloadedWhenEntered)), entry_(entryOf(name)),
       options_(sceneOptionsFor(name).value_or(SceneOptions{.SceneName = name}))
 {
 }
@@ -34,6 +36,15 @@ void PlaceholderScene::onWillEnter()
     }
     if (entry_.updateStep == NavigationUpdateStep::onWillEnter) {
         navigation_.updateNavigation(options_);
+    }
+}
+
+void PlaceholderScene::onDidEnter()
+{
+    for (const std::string& other : unloadedWhenEntered_) {
+        if (scenes_.isSceneLoaded(other)) {
+            scenes_.unloadScene(other);
+        }
     }
 }
 

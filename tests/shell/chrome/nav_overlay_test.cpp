@@ -15,33 +15,31 @@ using testing::AppFixture;
 using testing::centreOf;
 using testing::Finger;
 
-// A copy of the shipped database with some of the user's state.
-struct ShippedCopy {
-    testing::TempDir dir;
-    Database db;
+// The app's olvDataBase on a copy of the shipped database.
+void openShippedCopy(AppFixture& f, const testing::TempDir& dir)
+{
+    const auto path = dir.path() / "olvapp-database2.sqlite";
+    std::filesystem::copy_file(testing::shippedDatabaseFile(), path);
+    f.app->olvDataBase() = std::move(*Database::open(path));
+    runStartUpMigration(f.app->olvDataBase());
+}
 
-    ShippedCopy()
-    {
-        const auto path = dir.path() / "olvapp-database2.sqlite";
-        std::filesystem::copy_file(testing::shippedDatabaseFile(), path);
-        db = std::move(*Database::open(path));
-        runStartUpMigration(db);
-    }
-};
-
-// The app on the search scene with the counts start-up and the title scene read.
+// The app on the search scene with the counts of start-up and the title scene.
 struct Overlay : ::testing::Test {
-    ShippedCopy shipped;
-    AppFixture f{"iphone", &shipped.db};
+    testing::TempDir dir;
+    AppFixture f;
 
     void SetUp() override
     {
+        openShippedCopy(f, dir);
+        f.startApp();
+        f.host.advance(1000);
         f.state().amountAvailRecipe = 230;
         f.state().searchRecipeAmount = 230;
         f.state().amountAvailMentor = 12;
-        f.startApp();
-        f.host.advance(1000);
     }
+
+    Database& db() { return f.app->olvDataBase(); }
 
     void open()
     {
@@ -92,8 +90,8 @@ TEST_F(Overlay, EveryOpeningReadsTheCountsAfreshAndStoresTheFavourites)
     open();
     f.chrome->hideNavOverlay();
     f.host.advance(200);
-    shipped.db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 3)");
-    shipped.db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 1)");
+    db().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 3)");
+    db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 1)");
     open();
     EXPECT_EQ(count(3), "3");
     EXPECT_EQ(subtitle(3), "Deine Lieblingsrezepte");
@@ -342,7 +340,7 @@ PlatformConfig tallPhone()
 
 TEST(OverlayThatFits, IsLockedWithoutEdgeShadowsAndEntriesLetGoOfADrag)
 {
-    AppFixture f(tallPhone(), nullptr);
+    AppFixture f(tallPhone());
     f.startApp();
     f.host.advance(1000);
     f.host.tapAt(centreOf(*f.chrome->menuSensor()));

@@ -3,6 +3,7 @@
 #include "platform/testing/headless_host.h"
 #include "shell/app.h"
 #include "shell/navigation/scene_table.h"
+#include "shell/scenes/T_titel.h"
 #include "shell/chrome/navigation_bar.h"
 #include "support/headless_fixture.h"
 
@@ -23,30 +24,27 @@ inline void PrintTo(const NavPathEntry& entry, std::ostream* os)
 
 namespace olv::testing {
 
-// The whole app on the headless host with placeholder scenes and the navigation
-// bar, whose overlay menu counts from `database` (none: every count 0).
+// The whole app on the headless host with the title scene, placeholders for the
+// scenes still to be written and the navigation bar. Its olvDataBase is closed
+// until a test puts a database there.
 struct AppFixture {
-    explicit AppFixture(const char* device = "iphone", const Database* database = nullptr)
-        : AppFixture(test::headlessConfig(device), database)
-    {
-    }
-    AppFixture(PlatformConfig config, const Database* database) : host(std::move(config)), database_(database)
+    explicit AppFixture(const char* device = "iphone") : AppFixture(test::headlessConfig(device)) {}
+    explicit AppFixture(PlatformConfig config) : host(std::move(config))
     {
         app = std::make_unique<App>(host.platform(), [this](App& a) {
-            auto made = createNavBar(a, [this] { return database_; });
+            auto made = createNavBar(a);
             chrome = made.get();
             return made;
         });
         app->registerHardwareKeyHandler();
     }
 
-    // The title scene on screen, then its hand-over to the search with the title
-    // changing in place.
+    // The title scene on screen, up to the moment of its own hand-over to the search
+    // (with the title changing in place).
     void startApp()
     {
         app->scenes().switchToScene("T_titel", SceneTransition::none, 0);
-        state().NavTitleHorizAnimation = false;
-        app->scenes().switchToScene("R1_suche", SceneTransition::fadeThrough, 100);
+        host.advance(T_titel::handOverMs);
     }
 
     void go(const std::string& name, SceneTransition transition = SceneTransition::slideForward)
@@ -71,12 +69,9 @@ struct AppFixture {
         return names;
     }
 
-    // Another database for the counts from now on.
-    void useDatabase(const Database* database) { database_ = database; }
     NavOverlay& overlay() { return chrome->overlay(); }
 
     HeadlessHost host;
-    const Database* database_ = nullptr;
     NavigationBar* chrome = nullptr; // owned by the app
     std::unique_ptr<App> app;
 };

@@ -1,0 +1,93 @@
+#include "shell/startup/start_up.h"
+
+#include "shell/database/recipe_database_start.h"
+#include "shell/update/database_swap.h"
+
+#include <string>
+
+namespace olv {
+namespace {
+
+RectPtr coverContentArea(Platform& platform)
+{
+    const ContentArea& area = platform.contentArea();
+    auto ground = platform.stage().root().insert(std::make_shared<Rect>(area.width, area.height));
+    ground->fill = white;
+    return ground;
+}
+
+void showUnusableDatabaseAlert(Platform& platform)
+{
+    Alerts* alerts = platform.alerts();
+    if (alerts == nullptr) {
+        platform.events().requestQuit();
+        return;
+    }
+    alerts->show(AlertRequest{
+        .title = std::string(databaseUnusableAlertTitle),
+        .message = std::string(databaseUnusableAlertMessage),
+        .buttons = {std::string(databaseUnusableAlertButton)},
+        .onComplete = [&platform](int) { platform.events().requestQuit(); },
+    });
+}
+
+} // namespace
+
+StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome, AppSettings settings)
+    : platform_(platform), whiteGround_(coverContentArea(platform)),
+      app_(std::make_unique<App>(platform, makeChrome, std::move(settings)))
+{
+    if (!openRecipeDatabase()) {
+        app_.reset();
+        return;
+    }
+    app_->registerApplicationExitHandler();
+    app_->chrome().createTabBar();
+    app_->chrome().TabBarSetStart(1);
+    app_->scenes().switchToScene("T_titel", SceneTransition::none, 0);
+    createStatusBarStrip();
+    app_->registerHardwareKeyHandler();
+}
+
+StartedApp::~StartedApp()
+{
+    app_.reset();
+    if (statusBarStrip_) {
+        statusBarStrip_->removeSelf();
+    }
+    whiteGround_->removeSelf();
+}
+
+bool StartedApp::openRecipeDatabase()
+{
+    // A database swap of the update that was cut short is undone first.
+    recoverRecipeDatabase(platform_.files());
+    RecipeDatabaseStart start = prepareRecipeDatabase(platform_.files());
+    if (const auto* failure = std::get_if<RecipeDatabaseFailure>(&start)) {
+        if (*failure == RecipeDatabaseFailure::noDocumentsPath) {
+            platform_.events().requestQuit();
+        } else {
+            showUnusableDatabaseAlert(platform_);
+        }
+        return false;
+    }
+    auto& ready = std::get<ReadyRecipeDatabase>(start);
+    app_->olvDataBase() = std::move(ready.olvDataBase);
+    NavigationState& state = app_->navigationState();
+    state.amountAvailRecipe = static_cast<int>(ready.amountAvailRecipe);
+    state.freshRecipeList = std::vector<int>(ready.fresh.freshRecipeList.begin(), ready.fresh.freshRecipeList.end());
+    state.freshRecipeListAmount = static_cast<int>(ready.fresh.freshRecipeListAmount);
+    return true;
+}
+
+// The strip behind the translucent system status bar: orange on iOS, black elsewhere.
+void StartedApp::createStatusBarStrip()
+{
+    platform_.statusBar().setMode(StatusBarMode::translucent);
+    const ContentArea& area = platform_.contentArea();
+    statusBarStrip_ =
+        platform_.stage().root().insert(std::make_shared<Rect>(area.width, app_->design().StatusBarHeight));
+    statusBarStrip_->fill = app_->device().isiOS ? DesignTokens::Orange100dark20.color() : black;
+}
+
+} // namespace olv
