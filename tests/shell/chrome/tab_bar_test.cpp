@@ -73,3 +73,25 @@ TEST_F(HiddenTabBar, IsNeverSeenAndNeverTouched)
 
 } // namespace
 } // namespace olv
+
+namespace olv {
+namespace {
+
+TEST(NavigationBarTabBar, IsBuiltByStartUpAndIgnoresCallsBefore)
+{
+    testing::AppFixture f;
+    f.chrome->TabBarSetStart(1);
+    f.chrome->TabBarSetButton(4);
+    f.chrome->TabBarHide();
+    EXPECT_EQ(f.chrome->tabBar(), nullptr);
+
+    f.chrome->createTabBar();
+    f.chrome->TabBarSetStart(1);
+    f.chrome->TabBarSetButton(4); // as the first golden rule does before it opens the planner
+    ASSERT_NE(f.chrome->tabBar(), nullptr);
+    EXPECT_EQ(f.chrome->tabBar()->selectedTab(), 4);
+    EXPECT_FALSE(f.chrome->tabBar()->group()->isShownOnStage());
+}
+
+} // namespace
+} // namespace olv
