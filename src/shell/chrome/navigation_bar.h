@@ -54,6 +54,11 @@ public:
     void TabBarSetStart(int n) override;
     void TabBarSetButton(int n) override;
     void TabBarHide() override;
+    UpdateOverlayEntry& updateEntry() override { return *overlay_; }
+    void setStartUpdateByUser(std::function<void()> startUpdateByUser) override
+    {
+        overlay_->setStartUpdateByUser(std::move(startUpdateByUser));
+    }
 
     NavOverlay& overlay() { return *overlay_; }
     const TabBar* tabBar() const { return tabBar_.get(); }

@@ -2,6 +2,9 @@
 
 #include "platform/display/text.h"
 #include "platform/loop/owner.h"
+#include "shell/update/update_overlay_entry.h"
+
+#include <functional>
 
 namespace olv {
 
@@ -43,6 +46,11 @@ public:
     virtual void TabBarSetStart(int n) = 0;
     virtual void TabBarSetButton(int n) = 0;
     virtual void TabBarHide() = 0;
+
+    // Entry 5 "Aktualisierung" of the overlay menu, where the update shows its
+    // progress, and the action that releasing the entry starts.
+    virtual UpdateOverlayEntry& updateEntry() = 0;
+    virtual void setStartUpdateByUser(std::function<void()> startUpdateByUser) = 0;
 };
 
 } // namespace olv

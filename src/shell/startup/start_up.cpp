@@ -42,6 +42,7 @@ StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome,
         return;
     }
     app_->registerApplicationExitHandler();
+    createRecipeDatabaseUpdate();
     app_->chrome().createTabBar();
     app_->chrome().TabBarSetStart(1);
     app_->scenes().switchToScene("T_titel", SceneTransition::none, 0);
@@ -51,6 +52,12 @@ StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome,
 
 StartedApp::~StartedApp()
 {
+    if (app_) {
+        // The hooks into the update go before the update itself.
+        app_->setAutoUpdateCheck({});
+        app_->chrome().setStartUpdateByUser({});
+    }
+    update_.reset();
     app_.reset();
     if (statusBarStrip_) {
         statusBarStrip_->removeSelf();
@@ -78,6 +85,25 @@ bool StartedApp::openRecipeDatabase()
     state.freshRecipeList = std::vector<int>(ready.fresh.freshRecipeList.begin(), ready.fresh.freshRecipeList.end());
     state.freshRecipeListAmount = static_cast<int>(ready.fresh.freshRecipeListAmount);
     return true;
+}
+
+// The update runs on the App's state and database and reports in overlay entry 5;
+// the App's 13,000 ms timer and the entry's release start it.
+void StartedApp::createRecipeDatabaseUpdate()
+{
+    Alerts* alerts = platform_.alerts();
+    if (alerts == nullptr) {
+        return; // a platform without alerts could not ask before an update
+    }
+    App& app = *app_;
+    update_ = std::make_unique<RecipeDatabaseUpdate>(
+        UpdateServices{app.loop(), platform_.files(), platform_.http(), *alerts, platform_.activityIndicator(),
+                       app.scenes()},
+        app.navigationState(), app.olvDataBase(), app.chrome().updateEntry(), app.settings().updateUrl,
+        app.device().isSimulator);
+    RecipeDatabaseUpdate& update = *update_;
+    app.setAutoUpdateCheck([&update] { update.autoUpdateCheck(); });
+    app.chrome().setStartUpdateByUser([&update] { update.startUpdateByUser(); });
 }
 
 // The strip behind the translucent system status bar: orange on iOS, black elsewhere.

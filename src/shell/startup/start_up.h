@@ -3,6 +3,7 @@
 #include "platform/display/shapes.h"
 #include "platform/platform.h"
 #include "shell/app.h"
+#include "shell/update/recipe_database_update.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ namespace olv {
 // - an interrupted update undone, then the recipe database made ready, opened as
 //   olvDataBase, counted and its fresh recipes listed;
 // - the handler that closes the database on the application exit;
+// - the update of the recipe database, started by the timer or by overlay entry 5;
 // - the hidden tab bar with its first tab selected;
 // - the title scene, shown at once;
 // - the translucent status bar with its coloured strip above everything;
@@ -37,15 +39,20 @@ public:
     const RectPtr& whiteGround() const { return whiteGround_; }
     // Null when start-up ended in a quit.
     const RectPtr& statusBarStrip() const { return statusBarStrip_; }
+    // Null when start-up ended in a quit or the platform shows no alerts.
+    RecipeDatabaseUpdate* update() const { return update_.get(); }
 
 private:
     // False when the app is to quit.
     bool openRecipeDatabase();
+    void createRecipeDatabaseUpdate();
     void createStatusBarStrip();
 
     Platform& platform_;
     RectPtr whiteGround_;
     std::unique_ptr<App> app_;
+    // After the App, whose state, database and overlay it uses: it goes first.
+    std::unique_ptr<RecipeDatabaseUpdate> update_;
     RectPtr statusBarStrip_;
 };
 

@@ -29,13 +29,16 @@ struct StartedAppFixture {
     explicit StartedAppFixture(PlatformConfig config = test::headlessConfig()) : host(std::move(config)) {}
     explicit StartedAppFixture(const char* device) : StartedAppFixture(test::headlessConfig(device)) {}
 
-    void start()
+    void start(AppSettings settings = {})
     {
-        started = std::make_unique<StartedApp>(host.platform(), [this](App& a) {
-            auto made = createNavBar(a);
-            chrome = made.get();
-            return made;
-        });
+        started = std::make_unique<StartedApp>(
+            host.platform(),
+            [this](App& a) {
+                auto made = createNavBar(a);
+                chrome = made.get();
+                return made;
+            },
+            std::move(settings));
     }
 
     App& app() { return *started->app(); }
