@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/color.h"
-#include "platform/display/display_object.h"
+#include "platform/display/sized_object.h"
 
 #include <optional>
 
@@ -15,27 +15,15 @@ struct Gradient {
 
 // A rectangle, optionally with rounded corners, a gradient fill and a stroke.
 // The default colours are the app's display defaults: grey at 0.8, grey stroke.
-class Rect : public DisplayObject {
+class Rect : public SizedObject {
 public:
-    Rect(float w, float h) : w_(w), h_(h) {}
+    Rect(float w, float h) : SizedObject(w, h) {}
 
     Color fill{0.5f, 0.5f, 0.5f, 0.8f};
     std::optional<Gradient> gradient;
     Color stroke{0.5f, 0.5f, 0.5f, 1.0f};
     float strokeWidth = 0.0f;
     float cornerRadius = 0.0f;
-
-    float width() const override { return w_; }
-    float height() const override { return h_; }
-    void setSize(float w, float h)
-    {
-        w_ = w;
-        h_ = h;
-    }
-
-private:
-    float w_;
-    float h_;
 };
 
 using RectPtr = std::shared_ptr<Rect>;

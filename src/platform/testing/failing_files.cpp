@@ -10,11 +10,23 @@ int FailingFiles::calls(FileCall call) const
     return it == calls_.end() ? 0 : it->second;
 }
 
-bool FailingFiles::fails(FileCall call, std::string_view nameOrPath) const
+void FailingFiles::failNext(FileCall call, int count, std::string pathContains)
+{
+    if (count <= 0) {
+        heal(call);
+        return;
+    }
+    failures_[call] = {std::move(pathContains), count, {}};
+}
+
+bool FailingFiles::fails(FileCall call, std::string_view nameOrPath, std::optional<Folder> folder) const
 {
     ++calls_[call];
     const auto it = failures_.find(call);
     if (it == failures_.end() || nameOrPath.find(it->second.pathContains) == std::string_view::npos) {
+        return false;
+    }
+    if (it->second.folder && it->second.folder != folder) {
         return false;
     }
     if (it->second.remaining > 0 && --it->second.remaining == 0) {
@@ -25,7 +37,7 @@ bool FailingFiles::fails(FileCall call, std::string_view nameOrPath) const
 
 std::optional<fs::path> FailingFiles::pathFor(std::string_view name, Folder folder) const
 {
-    return fails(FileCall::pathFor, name) ? std::nullopt : inner_->pathFor(name, folder);
+    return fails(FileCall::pathFor, name, folder) ? std::nullopt : inner_->pathFor(name, folder);
 }
 
 bool FailingFiles::canRead(const fs::path& path) const

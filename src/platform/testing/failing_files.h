@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace olv {
@@ -19,12 +20,12 @@ public:
     explicit FailingFiles(std::unique_ptr<Files> inner) : inner_(std::move(inner)) {}
 
     // Makes every later `call` fail whose name or path contains `pathContains` (all when empty).
-    void fail(FileCall call, std::string pathContains = {}) { failures_[call] = {std::move(pathContains), -1}; }
-    // Makes only the next `count` matching calls fail; then they work again.
-    void failNext(FileCall call, int count, std::string pathContains = {})
-    {
-        failures_[call] = {std::move(pathContains), count};
-    }
+    void fail(FileCall call, std::string pathContains = {}) { failures_[call] = {std::move(pathContains), -1, {}}; }
+    // Makes only the next `count` matching calls fail; then they work again. A count
+    // of zero or less makes none fail.
+    void failNext(FileCall call, int count, std::string pathContains = {});
+    // Makes every later pathFor in `folder` fail, whatever the name.
+    void failPathsIn(Folder folder) { failures_[FileCall::pathFor] = {{}, -1, folder}; }
     void heal(FileCall call) { failures_.erase(call); }
     void healAll() { failures_.clear(); }
     // How often a call was made, failed ones included.
@@ -41,12 +42,13 @@ public:
     std::optional<std::uintmax_t> size(const std::filesystem::path& path) const override;
 
 private:
-    // Counts the call and tells whether it is to fail for this name or path.
-    bool fails(FileCall call, std::string_view nameOrPath) const;
+    // Counts the call and tells whether it is to fail for this name or path (and folder).
+    bool fails(FileCall call, std::string_view nameOrPath, std::optional<Folder> folder = {}) const;
 
     struct Failure {
         std::string pathContains;
-        int remaining; // -1: for ever
+        int remaining;               // -1: for ever
+        std::optional<Folder> folder; // none: in either folder
     };
 
     std::unique_ptr<Files> inner_;

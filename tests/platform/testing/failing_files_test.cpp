@@ -68,6 +68,18 @@ TEST_F(FailingFilesFixture, AFailureCanBeLimitedToTheNextCalls)
     EXPECT_FALSE(files.write(doc("b.txt"), "x"));
     EXPECT_TRUE(files.write(doc("b.txt"), "x"));
     EXPECT_EQ(files.calls(FileCall::write), 4);
+    files.fail(FileCall::write);
+    files.failNext(FileCall::write, 0); // none of the next calls, and the earlier failure is gone
+    EXPECT_TRUE(files.write(doc("b.txt"), "x"));
+}
+
+TEST_F(FailingFilesFixture, PathsCanBeMadeToFailInOneFolderOnly)
+{
+    files.failPathsIn(Folder::documents);
+    EXPECT_FALSE(files.pathFor("a.txt", Folder::documents));
+    EXPECT_EQ(files.pathFor("a.txt", Folder::resource), resources.path() / "a.txt");
+    files.heal(FileCall::pathFor);
+    EXPECT_EQ(files.pathFor("a.txt", Folder::documents), documents.path() / "a.txt");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/chrome/nav_overlay_counts.h"
 #include "shell/database/migrations.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST(NavOverlayCounts, ShoppingItems)
 
 // Recipes 1 to 3, the user's state in their flags and entries.
 struct CountsDatabase : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "counts.sqlite");
     NavigationState state{320.0f};
 

@@ -1,6 +1,6 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/support/app_fixture.h"
 #include "shell/support/finger.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(OverlayRender, TheOpenMenuOnAPhoneAndATablet)
         f.host.tapAt(centreOf(*f.chrome->menuSensor()));
         f.host.advance(200);
 
-        testing::TempDir dir;
+        TempDir dir;
         const auto png = dir.path() / (std::string("overlay-") + device + ".png");
         ASSERT_TRUE(f.host.capture(png));
         EXPECT_GT(std::filesystem::file_size(png), 1000u);

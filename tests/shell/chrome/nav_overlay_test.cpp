@@ -1,8 +1,8 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/support/app_fixture.h"
 #include "shell/support/finger.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using testing::centreOf;
 using testing::Finger;
 
 // The app's olvDataBase on a copy of the shipped database.
-void openShippedCopy(AppFixture& f, const testing::TempDir& dir)
+void openShippedCopy(AppFixture& f, const TempDir& dir)
 {
     const auto path = dir.path() / "olvapp-database2.sqlite";
     std::filesystem::copy_file(testing::shippedDatabaseFile(), path);
@@ -26,7 +26,7 @@ void openShippedCopy(AppFixture& f, const testing::TempDir& dir)
 
 // The app on the search scene with the counts of start-up and the title scene.
 struct Overlay : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     AppFixture f;
 
     void SetUp() override

@@ -1,6 +1,6 @@
+#include "platform/testing/failing_files.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/database/file_copy.h"
-#include "support/scripted_files.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace olv {
 namespace {
 
 struct FileCopyTest : ::testing::Test {
-    testing::TempDir resources;
-    testing::TempDir documents;
-    testing::ScriptedFiles files{resources.path(), documents.path()};
+    TempDir resources;
+    TempDir documents;
+    FailingFiles files{std::make_unique<DiskFiles>(resources.path(), documents.path())};
 
     void put(const std::filesystem::path& path, const std::string& data)
     {
@@ -67,7 +67,7 @@ TEST_F(FileCopyTest, AMissingSourceCopiesNothing)
     put(target(), "user state");
     EXPECT_EQ(copy(true), CopyResult::sourceMissing);
     EXPECT_EQ(contentOf(target()), "user state");
-    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(files.calls(FileCall::write), 0);
 }
 
 TEST_F(FileCopyTest, FailuresNeverLeaveAHalfCopyUnderTheTargetName)
@@ -88,9 +88,9 @@ TEST_F(FileCopyTest, FailuresNeverLeaveAHalfCopyUnderTheTargetName)
     for (const auto& c : cases) {
         std::filesystem::remove(target());
         put(resources.path() / "data.bin", c.source);
-        files.failingWrites = c.failingWrites;
-        files.failingRenames = c.failingRenames;
-        files.failingReads = c.failingReads;
+        files.failNext(FileCall::write, c.failingWrites);
+        files.failNext(FileCall::rename, c.failingRenames);
+        files.failNext(FileCall::readAll, c.failingReads);
         EXPECT_EQ(copy(false), CopyResult::failed) << c.what;
         EXPECT_FALSE(std::filesystem::exists(target())) << c.what;
         EXPECT_FALSE(std::filesystem::exists(partial())) << c.what;
@@ -101,7 +101,7 @@ TEST_F(FileCopyTest, AFailedOverwriteKeepsTheOldTarget)
 {
     put(resources.path() / "data.bin", "new");
     put(target(), "old");
-    files.failingRenames = 1;
+    files.failNext(FileCall::rename, 1);
     EXPECT_EQ(copy(true), CopyResult::failed);
     EXPECT_EQ(contentOf(target()), "old");
 }
@@ -109,7 +109,7 @@ TEST_F(FileCopyTest, AFailedOverwriteKeepsTheOldTarget)
 TEST_F(FileCopyTest, NoTargetPathIsAFailure)
 {
     put(resources.path() / "data.bin", "data");
-    files.noDocumentsPath = true;
+    files.failPathsIn(Folder::documents);
     EXPECT_EQ(copy(false), CopyResult::failed);
 }
 

@@ -1,8 +1,8 @@
 #include "dbbuild/database_sources.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_queries.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::int64_t columnCount(const Database& db, const char* table, const char* colu
 
 TEST(StartUpMigrationTest, AddsFreshAndFavoriteOnceAsTextZero)
 {
-    testing::TempDir dir;
+    TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "m.sqlite");
     testing::runFixtureScript(db, "INSERT INTO olvapp_recipe (uid, title, category, persons, portionen) "
                                   "VALUES (1, 'Eins', 1, 2, 2), (2, 'Zwei', 2, 2, 2);");
@@ -37,7 +37,7 @@ TEST(StartUpMigrationTest, AddsFreshAndFavoriteOnceAsTextZero)
 
 TEST(StartUpMigrationTest, AWrittenOneReadsBackAsTextAndCountsAsOne)
 {
-    testing::TempDir dir;
+    TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "m.sqlite");
     testing::runFixtureScript(db, "INSERT INTO olvapp_recipe (uid, title, category) VALUES (1, 'Eins', 1), (2, 'Zwei', 1);");
     runStartUpMigration(db);
@@ -51,7 +51,7 @@ TEST(StartUpMigrationTest, AWrittenOneReadsBackAsTextAndCountsAsOne)
 }
 
 struct DownloadMigrationTest : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     fs::path file = dir.path() / "olvapp-database-update.sqlite";
 
     void SetUp() override { fs::copy_file(newerDatabaseFile(), file); }
@@ -118,7 +118,7 @@ TEST_F(DownloadMigrationTest, RunningItAgainChangesNothing)
 
 TEST(DownloadMigrationOnShippedFileTest, FindsNothingToDo)
 {
-    testing::TempDir dir;
+    TempDir dir;
     const fs::path file = dir.path() / "copy.sqlite";
     fs::copy_file(testing::shippedDatabaseFile(), file);
     Database db = *Database::open(file);

@@ -1,9 +1,9 @@
+#include "platform/testing/failing_files.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_rows.h"
 #include "support/database_fixture.h"
-#include "support/scripted_files.h"
-#include "support/temp_dir.h"
 
 #include "dbbuild/database_sources.h"
 
@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RecipeDatabaseStartTest : ::testing::Test {
-    testing::TempDir resources;
-    testing::TempDir documents;
-    testing::ScriptedFiles files{resources.path(), documents.path()};
+    TempDir resources;
+    TempDir documents;
+    FailingFiles files{std::make_unique<DiskFiles>(resources.path(), documents.path())};
     std::int64_t shippedRecipes = 0;
 
     void SetUp() override
@@ -125,7 +125,7 @@ TEST_F(RecipeDatabaseStartTest, AnUnusableDocumentsCopyIsReplacedOnce)
     };
     std::string emptyDatabase;
     {
-        testing::TempDir scratch;
+        TempDir scratch;
         auto db = Database::open(scratch.path() / "empty.sqlite", OpenMode::createFile);
         ASSERT_TRUE(db->execute("CREATE TABLE something_else (x)"));
         db->close();
@@ -153,7 +153,7 @@ TEST_F(RecipeDatabaseStartTest, AnUnusableDocumentsCopyIsReplacedOnce)
 
 TEST_F(RecipeDatabaseStartTest, AFailedFirstCopyIsMadeAgain)
 {
-    files.failingWrites = 1;
+    files.failNext(FileCall::write, 1);
     ReadyRecipeDatabase ready = start();
     EXPECT_EQ(ready.firstCopy, CopyResult::failed);
     EXPECT_TRUE(ready.replacedUnusableCopy);
@@ -180,7 +180,7 @@ TEST_F(RecipeDatabaseStartTest, WithoutAnyUsableCopyTheCallerIsToldToQuit)
         if (c.shippedContent) {
             writeFile(shippedCopy(), *c.shippedContent);
         }
-        files.failingWrites = c.failingWrites;
+        files.failNext(FileCall::write, c.failingWrites);
         EXPECT_EQ(failureOfStart(), RecipeDatabaseFailure::unusable);
         if (!c.shippedContent) {
             EXPECT_FALSE(fs::exists(live())); // never an empty database in its place
@@ -190,7 +190,7 @@ TEST_F(RecipeDatabaseStartTest, WithoutAnyUsableCopyTheCallerIsToldToQuit)
 
 TEST_F(RecipeDatabaseStartTest, NoDocumentsPathMeansQuitAtOnce)
 {
-    files.noDocumentsPath = true;
+    files.failPathsIn(Folder::documents);
     EXPECT_EQ(failureOfStart(), RecipeDatabaseFailure::noDocumentsPath);
 }
 

@@ -1,7 +1,7 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_queries.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ShippedCopyTest : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     Database db;
 
     void SetUp() override

@@ -1,7 +1,7 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_rows.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ VALUES (100, 0, 9999, 60, 2, 2, 'Kerzen', 1, 1),
 )";
 
 struct RecipeRowsTest : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "rows.sqlite");
     std::string ownEntriesBefore;
 

@@ -1,5 +1,5 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace olv {
 namespace {
 
 struct StatementTest : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     Database db = *Database::open(dir.path() / "test.sqlite", OpenMode::createFile);
 
     void SetUp() override
@@ -121,7 +121,7 @@ TEST_F(StatementTest, StatementsThatCannotRunYieldNothing)
 
 TEST(DatabaseTest, ExistingFileModeNeverCreatesAFile)
 {
-    testing::TempDir dir;
+    TempDir dir;
     const auto path = dir.path() / "missing.sqlite";
     EXPECT_FALSE(Database::open(path).has_value());
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -131,7 +131,7 @@ TEST(DatabaseTest, ExistingFileModeNeverCreatesAFile)
 
 TEST(DatabaseTest, AClosedOrMovedFromHandleRunsNothing)
 {
-    testing::TempDir dir;
+    TempDir dir;
     auto db = *Database::open(dir.path() / "a.sqlite", OpenMode::createFile);
     ASSERT_TRUE(db.execute("CREATE TABLE t (x)"));
     Statement outliving = db.prepare("SELECT COUNT(*) FROM t");

@@ -1,7 +1,7 @@
 #include "dbgen/synthetic_database.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/database/recipe_queries.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(SyntheticDatabaseTest, HasTheAskedSizeAndValidReferences)
 {
-    testing::TempDir dir;
+    TempDir dir;
     const auto file = dir.path() / "large.sqlite";
     const auto outcome = generateSyntheticDatabase(file, {.recipes = 500, .lines = 2600, .stepsPerRecipe = 2});
     ASSERT_TRUE(outcome.ok) << outcome.error;
@@ -31,7 +31,7 @@ TEST(SyntheticDatabaseTest, HasTheAskedSizeAndValidReferences)
 
 TEST(SyntheticDatabaseTest, TheSameSizeGivesTheSameContent)
 {
-    testing::TempDir dir;
+    TempDir dir;
     const SyntheticDatabaseSize size{.recipes = 50, .lines = 240, .stepsPerRecipe = 1};
     ASSERT_TRUE(generateSyntheticDatabase(dir.path() / "a.sqlite", size).ok);
     ASSERT_TRUE(generateSyntheticDatabase(dir.path() / "b.sqlite", size).ok);

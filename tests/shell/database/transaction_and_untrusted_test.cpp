@@ -1,6 +1,6 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
 #include "shell/database/transaction.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace olv {
 namespace {
 
 struct GuardedDatabaseTest : ::testing::Test {
-    testing::TempDir dir;
+    TempDir dir;
     std::filesystem::path path = dir.path() / "test.sqlite";
 
     void SetUp() override

@@ -1,10 +1,10 @@
+#include "platform/testing/temp_dir.h"
 #include "shell/chrome/navigation_bar.h"
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_rows.h"
-#include "shell/update/update_files.h"
 #include "shell/support/started_app_fixture.h"
+#include "shell/update/update_files.h"
 #include "support/database_fixture.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(StartUp, FirstLaunchCopiesOpensMigratesAndCountsIntoTheState)
 
 TEST(StartUp, ALaterLaunchKeepsTheUsersStateAndCopiesNothing)
 {
-    testing::TempDir documents;
+    TempDir documents;
     PlatformConfig config = test::headlessConfig();
     config.documentsDir = documents.path();
     {

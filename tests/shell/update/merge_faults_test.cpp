@@ -101,9 +101,9 @@ struct MergeFaultTest : testing::UpdateFixture {
         case MergeStep::commitDownload: lock(download(), "SELECT COUNT(*) FROM olvapp_recipe"); break;
         case MergeStep::closeLive: break;
         case MergeStep::renameLiveToOld:
-        case MergeStep::renameDownloadToLive: files.failingRenames = 1; break;
+        case MergeStep::renameDownloadToLive: files.failNext(FileCall::rename, 1); break;
         case MergeStep::reopenLive: testing::writeFile(live(), "SQLite format 3, and then nothing"); break;
-        case MergeStep::removeOld: files.failingRemoves = 1; break;
+        case MergeStep::removeOld: files.failNext(FileCall::remove, 1); break;
         }
     }
 };
@@ -123,7 +123,7 @@ TEST_F(MergeFaultTest, AStepThatFailsLeavesTheLiveFileOpenWithTheUsersState)
             }
         });
         blocker.reset();
-        files.failingRenames = 0;
+        files.heal(FileCall::rename);
         EXPECT_FALSE(merged);
         EXPECT_EQ(counts.amountAvailRecipe, countsBefore.amountAvailRecipe);
         EXPECT_EQ(counts.fresh.freshRecipeListAmount, countsBefore.fresh.freshRecipeListAmount);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/testing/failing_files.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
 #include "shell/update/merge_downloaded_database.h"
-#include "support/scripted_files.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace olv::testing {
 struct UpdateFixture : ::testing::Test {
     TempDir resources;
     TempDir documents;
-    ScriptedFiles files{resources.path(), documents.path()};
+    FailingFiles files{std::make_unique<DiskFiles>(resources.path(), documents.path())};
     Database olvDataBase;
     LiveRecipeCounts counts;
 
