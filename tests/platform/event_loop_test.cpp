@@ -78,6 +78,28 @@ TEST_F(LoopFixture, OverlappingTweensTheOneStartedLastWins)
     EXPECT_FLOAT_EQ(rect->alpha, 1.0f);
 }
 
+TEST_F(LoopFixture, AFractionalTweenTimeStillEnds)
+{
+    auto rect = std::make_shared<Rect>(10.0f, 10.0f);
+    bool done = false;
+    loop.tween(rect, {.timeMs = 37.5, .x = 10.0f, .onComplete = [&] { done = true; }}, owner);
+    loop.advance(clock, 38);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(rect->x, 10.0f);
+    EXPECT_FALSE(loop.nextEventTime().has_value());
+}
+
+TEST_F(LoopFixture, ACompletionThatEndsAnotherOwnerKeepsThatOwnersCompletionFromRunning)
+{
+    auto rect = std::make_shared<Rect>(10.0f, 10.0f);
+    auto scene = std::make_unique<Owner>();
+    bool laterRan = false;
+    loop.tween(rect, {.timeMs = 100, .alpha = 0.0f, .onComplete = [&] { scene.reset(); }}, owner);
+    loop.tween(rect, {.timeMs = 100, .x = 5.0f, .onComplete = [&] { laterRan = true; }}, *scene);
+    loop.advance(clock, 200);
+    EXPECT_FALSE(laterRan);
+}
+
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne)
 {
     for (Easing e : {Easing::linear, Easing::inQuad, Easing::outQuad, Easing::inOutQuad, Easing::outExpo,

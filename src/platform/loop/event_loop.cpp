@@ -1,6 +1,7 @@
 #include "platform/loop/event_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -123,7 +124,9 @@ void EventLoop::runTimersUpTo(int64_t t)
 
 void EventLoop::stepTweens(int64_t t)
 {
-    std::vector<std::function<void()>> completions;
+    // Completions run after every tween has moved; one of them may end the owner of
+    // a later one, which then does not run.
+    std::vector<std::pair<OwnerToken, std::function<void()>>> completions;
     // Iterate by id: a callback may start or cancel tweens, so no iterator is kept.
     std::vector<TimerId> ids;
     ids.reserve(tweens_.size());
@@ -165,13 +168,15 @@ void EventLoop::stepTweens(int64_t t)
         }
         if (progress >= 1.0) {
             if (tw.spec.onComplete) {
-                completions.push_back(std::move(tw.spec.onComplete));
+                completions.emplace_back(tw.owner, std::move(tw.spec.onComplete));
             }
             tweens_.erase(it);
         }
     }
-    for (const auto& done : completions) {
-        runGuarded(done);
+    for (const auto& [owner, done] : completions) {
+        if (!owner.expired()) {
+            runGuarded(done);
+        }
     }
 }
 
@@ -214,7 +219,9 @@ std::optional<int64_t> EventLoop::nextEventTime() const
         next = timers_.begin()->first.first;
     }
     for (const Tween& tw : tweens_) {
-        const int64_t at = tw.begun ? tw.startMs + static_cast<int64_t>(std::max(0.0, tw.spec.timeMs)) : tw.startMs;
+        // A fractional time ends at the next whole millisecond, where its progress is 1.
+        const int64_t at =
+            tw.begun ? tw.startMs + static_cast<int64_t>(std::ceil(std::max(0.0, tw.spec.timeMs))) : tw.startMs;
         if (!next || at < *next) {
             next = at;
         }
