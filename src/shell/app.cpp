@@ -18,19 +18,11 @@ App::App(Platform& platform, const ChromeFactory& makeChrome, AppSettings settin
       scenes_(platform.loop(), *sceneLayer_, platform.contentArea().width)
 {
     registerScenes();
-    loop().after(navigationState_.timeUntilStartUpdateStatus, [this] { autoUpdateCheck(); }, owner_);
 }
 
 App::~App()
 {
     sceneLayer_->removeSelf();
-}
-
-void App::autoUpdateCheck()
-{
-    if (autoUpdateCheck_) {
-        autoUpdateCheck_();
-    }
 }
 
 void App::onApplicationExit(SystemEvent event)

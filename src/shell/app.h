@@ -34,8 +34,7 @@ public:
     using ChromeFactory = std::function<std::unique_ptr<NavChrome>(App&)>;
 
     // Loads the shared modules: the device class, the design tokens, the navigation
-    // state with the chrome and the scenes, and the one-shot timer that starts the
-    // automatic update check timeUntilStartUpdateStatus (13,000 ms) later.
+    // state with the chrome and the scenes.
     App(Platform& platform, const ChromeFactory& makeChrome, AppSettings settings = {});
     ~App();
     App(const App&) = delete;
@@ -61,10 +60,6 @@ public:
     Database& olvDataBase() { return olvDataBase_; }
     const Database& olvDataBase() const { return olvDataBase_; }
 
-    // The update wires its automatic check here; the timer armed when the App was
-    // built runs it. Without one, the timer does nothing.
-    void setAutoUpdateCheck(std::function<void()> check) { autoUpdateCheck_ = std::move(check); }
-
     // Closes olvDataBase on the application exit; suspend and resume leave it open.
     void onApplicationExit(SystemEvent event);
     void registerApplicationExitHandler();
@@ -73,13 +68,11 @@ public:
 
 private:
     void registerScenes();
-    void autoUpdateCheck();
 
     Owner owner_; // the handlers and timers reach nothing once the App is gone
     Platform& platform_;
     AppSettings settings_;
     Database olvDataBase_;
-    std::function<void()> autoUpdateCheck_;
     DeviceFlags device_;
     DesignTokens design_;
     NavBarLayout navBarLayout_;

@@ -53,8 +53,7 @@ StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome,
 StartedApp::~StartedApp()
 {
     if (app_) {
-        // The hooks into the update go before the update itself.
-        app_->setAutoUpdateCheck({});
+        // The entry's hook into the update goes before the update itself.
         app_->chrome().setStartUpdateByUser({});
     }
     update_.reset();
@@ -88,7 +87,8 @@ bool StartedApp::openRecipeDatabase()
 }
 
 // The update runs on the App's state and database and reports in overlay entry 5;
-// the App's 13,000 ms timer and the entry's release start it.
+// its own 13,000 ms timer and the entry's release start it. Start-up runs in one
+// turn of the loop, so the timer counts from the moment the navigation was loaded.
 void StartedApp::createRecipeDatabaseUpdate()
 {
     Alerts* alerts = platform_.alerts();
@@ -102,7 +102,7 @@ void StartedApp::createRecipeDatabaseUpdate()
         app.navigationState(), app.olvDataBase(), app.chrome().updateEntry(), app.settings().updateUrl,
         app.device().isSimulator);
     RecipeDatabaseUpdate& update = *update_;
-    app.setAutoUpdateCheck([&update] { update.autoUpdateCheck(); });
+    update.armAutoUpdateCheck();
     app.chrome().setStartUpdateByUser([&update] { update.startUpdateByUser(); });
 }
 

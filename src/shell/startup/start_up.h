@@ -13,12 +13,12 @@ namespace olv {
 // this order (the display defaults are those every display object starts with:
 // anchored top-left, grey fill, on the renderer's white):
 // - the white ground beneath every scene;
-// - the App: device class, design tokens, navigation state with the timer of the
-//   automatic update check, the chrome, the scenes;
+// - the App: device class, design tokens, navigation state, the chrome, the scenes;
 // - an interrupted update undone, then the recipe database made ready, opened as
 //   olvDataBase, counted and its fresh recipes listed;
 // - the handler that closes the database on the application exit;
-// - the update of the recipe database, started by the timer or by overlay entry 5;
+// - the update of the recipe database, with the one-shot timer of its automatic
+//   check 13,000 ms later; overlay entry 5 starts it too;
 // - the hidden tab bar with its first tab selected;
 // - the title scene, shown at once;
 // - the translucent status bar with its coloured strip above everything;

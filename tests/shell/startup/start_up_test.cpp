@@ -4,6 +4,7 @@
 #include "shell/database/recipe_rows.h"
 #include "shell/support/started_app_fixture.h"
 #include "shell/update/update_files.h"
+#include "shell/update/update_test_server.h"
 #include "support/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -200,16 +201,16 @@ TEST(StartUp, LayersFromTheWhiteGroundToTheStatusBarStrip)
 
 TEST(StartUp, TheAutomaticUpdateCheckComesOnce13000MsAfterTheModulesLoaded)
 {
+    testing::UpdateTestServer server;
     StartedAppFixture f;
-    f.start();
-    int checks = 0;
-    f.app().setAutoUpdateCheck([&checks] { ++checks; });
+    f.start(AppSettings{.updateUrl = server.url()});
+    server.setStatus({200, std::to_string(f.state().amountAvailRecipe) + "\n"});
     f.host.advance(12999);
-    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(server.statusRequests(), 0);
     f.host.advance(1);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(server.statusRequests(), 1);
     f.host.advance(30000);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(server.statusRequests(), 1);
 }
 
 TEST(StartUp, TheUpdateUrlReachesTheApp)
