@@ -21,13 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using File = testing::UpdateTestServer::File;
 
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::contentOf;
 
 // Entry 5 of the overlay menu as the update drives it.
 struct FakeUpdateEntry final : UpdateOverlayEntry {

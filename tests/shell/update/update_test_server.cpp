@@ -1,6 +1,8 @@
 #include "shell/update/update_test_server.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 namespace olv::testing {
 
@@ -59,6 +61,14 @@ void UpdateTestServer::serve(const File& file, int& requests, httplib::Response&
     ++requests;
     res.status = file.status;
     res.set_content(file.body, "application/octet-stream");
+}
+
+std::string contentOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 } // namespace olv::testing

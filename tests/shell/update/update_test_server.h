@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,5 +45,8 @@ private:
     int databaseRequests_ = 0;
     std::thread thread_;
 };
+
+// The whole content of a file, for a body the server is to serve.
+std::string contentOf(const std::filesystem::path& path);
 
 } // namespace olv::testing
