@@ -1,4 +1,5 @@
 #include "app/app_paths.h"
+#include "app/area_scenes.h"
 #include "app/options.h"
 #include "platform/device/device_profiles.h"
 #include "platform/platform.h"
@@ -51,7 +52,8 @@ olv::AppSettings appSettingsFor(const olv::Options& options)
 int runHeadless(const olv::Options& options)
 {
     olv::HeadlessHost host(platformConfigFor(options));
-    const olv::StartedApp started(host.platform(), olv::createNavBar, appSettingsFor(options));
+    const olv::StartedApp started(host.platform(), olv::createNavBar, appSettingsFor(options),
+                                  olv::registerAreaScenes);
     olv::ScriptRunner runner(host, std::cout, std::cerr);
     if (options.script) {
         return runner.runFile(*options.script);
@@ -77,7 +79,7 @@ int runWindow(const olv::Options& options)
                      e.what());
         return 1;
     }
-    const olv::StartedApp started(*platform, olv::createNavBar, appSettingsFor(options));
+    const olv::StartedApp started(*platform, olv::createNavBar, appSettingsFor(options), olv::registerAreaScenes);
     return olv::WindowHost(*platform).run();
 }
 

@@ -21,6 +21,8 @@ namespace olv {
 // What the command line gives the app besides the platform's settings.
 struct AppSettings {
     std::string updateUrl; // base URL of the update server; empty: none given
+    // The initiative's home page: where a link without its own address leads.
+    std::string initiativeHomeUrl = "https://www.olvenar.example";
 };
 
 // The one context of a run: it owns the navigation state, the scene manager with

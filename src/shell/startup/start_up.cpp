@@ -33,7 +33,8 @@ void showUnusableDatabaseAlert(Platform& platform)
 
 } // namespace
 
-StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome, AppSettings settings)
+StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome, AppSettings settings,
+                       const SceneRegistration& registerAreaScenes)
     : platform_(platform), whiteGround_(coverContentArea(platform)),
       app_(std::make_unique<App>(platform, makeChrome, std::move(settings)))
 {
@@ -45,6 +46,9 @@ StartedApp::StartedApp(Platform& platform, const App::ChromeFactory& makeChrome,
     createRecipeDatabaseUpdate();
     app_->chrome().createTabBar();
     app_->chrome().TabBarSetStart(1);
+    if (registerAreaScenes) {
+        registerAreaScenes(*app_);
+    }
     app_->scenes().switchToScene("T_titel", SceneTransition::none, 0);
     createStatusBarStrip();
     app_->registerHardwareKeyHandler();

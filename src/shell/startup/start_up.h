@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/update/recipe_database_update.h"
 
+#include <functional>
 #include <memory>
 
 namespace olv {
@@ -20,6 +21,7 @@ namespace olv {
 // - the update of the recipe database, with the one-shot timer of its automatic
 //   check 13,000 ms later; overlay entry 5 starts it too;
 // - the hidden tab bar with its first tab selected;
+// - the areas' scenes registered over their placeholders;
 // - the title scene, shown at once;
 // - the translucent status bar with its coloured strip above everything;
 // - the hardware-key handler, last.
@@ -29,7 +31,12 @@ namespace olv {
 // after the database runs and no App is left.
 class StartedApp {
 public:
-    StartedApp(Platform& platform, const App::ChromeFactory& makeChrome, AppSettings settings = {});
+    // Registers the real scenes of the app's areas over their placeholders. The
+    // shell cannot name them; main and the tests hand in the app's registration.
+    using SceneRegistration = std::function<void(App&)>;
+
+    StartedApp(Platform& platform, const App::ChromeFactory& makeChrome, AppSettings settings = {},
+               const SceneRegistration& registerAreaScenes = {});
     ~StartedApp();
     StartedApp(const StartedApp&) = delete;
     StartedApp& operator=(const StartedApp&) = delete;

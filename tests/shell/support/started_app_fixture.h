@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/area_scenes.h"
 #include "platform/display/image.h"
 #include "platform/testing/headless_host.h"
 #include "shell/startup/start_up.h"
@@ -23,7 +24,8 @@ inline PlatformConfig oneAndAHalfPhoneConfig()
 }
 
 // The app started as main starts it, on the headless host with the build's
-// resources, a temporary documents folder (or the one given) and the navigation bar.
+// resources, a temporary documents folder (or the one given), the navigation bar
+// and the areas' real scenes.
 // The host is there before start(), so a test can make files fail first.
 struct StartedAppFixture {
     explicit StartedAppFixture(PlatformConfig config = test::headlessConfig()) : host(std::move(config)) {}
@@ -38,7 +40,7 @@ struct StartedAppFixture {
                 chrome = made.get();
                 return made;
             },
-            std::move(settings));
+            std::move(settings), registerAreaScenes);
     }
 
     App& app() { return *started->app(); }

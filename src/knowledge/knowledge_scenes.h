@@ -1,0 +1,10 @@
+#pragma once
+
+namespace olv {
+
+class App;
+
+// Registers this area's scenes over their placeholders in the App's scene manager.
+void registerKnowledgeScenes(App& app);
+
+} // namespace olv

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace olv {
+
+class App;
+
+// Registers this area's scenes over their placeholders in the App's scene manager.
+void registerPlannerScenes(App& app);
+
+} // namespace olv
