@@ -64,7 +64,7 @@ Platform::Platform(PlatformConfig config)
       renderer_(*target_, *textEngine_, images_), alerts_(std::make_unique<AlertPanel>(stage_, textEngineInterface_)),
       activityIndicator_(std::make_unique<ActivityIndicator>(loop_, stage_)),
       statusBar_(config_.profile.statusBarHeight), http_(loop_),
-      localDate_(config_.date ? *config_.date : todayLocal()), random_(seedFor(config_))
+      random_(seedFor(config_))
 {
     if (config_.headless) {
         auto recorder = std::make_unique<RecordingUrlOpener>();

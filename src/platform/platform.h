@@ -93,8 +93,13 @@ public:
     RecordingUrlOpener* recordedUrls() { return recordedUrls_; }
     HttpClient& http() { return http_; }
 
-    LocalDate localDate() const { return localDate_; }
+    // The local date, read on each call: the configured one when given, else today.
+    LocalDate localDate() const { return config_.date ? *config_.date : todayLocal(); }
+    // Fixes the local date from now on (tests); none returns to today.
+    void setLocalDate(std::optional<LocalDate> date) { config_.date = date; }
     std::mt19937_64& random() { return random_; }
+    // A uniform draw in [0, 1) from the random source: 53 random bits, never 1.
+    double uniformRandom() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
 
     // Draws the stage into the target.
     void render() { renderer_.draw(stage_); }
@@ -127,7 +132,6 @@ private:
     std::unique_ptr<UrlOpener> urlOpener_;
     RecordingUrlOpener* recordedUrls_ = nullptr;
     HttpClient http_;
-    LocalDate localDate_;
     std::mt19937_64 random_;
     Owner owner_; // the platform's own frame work (sprites)
 };

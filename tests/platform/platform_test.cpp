@@ -47,6 +47,25 @@ TEST(Platform, DateAndRandomSourceFollowTheConfig)
     EXPECT_EQ(first.random()(), second.random()());
 }
 
+TEST(Platform, TheDateIsReadOnEachCallAndCanBeSetByTests)
+{
+    Platform platform(test::headlessConfig());
+    platform.setLocalDate(LocalDate{2016, 9, 30});
+    EXPECT_EQ(platform.localDate(), (LocalDate{2016, 9, 30}));
+    platform.setLocalDate(std::nullopt);
+    EXPECT_EQ(platform.localDate(), todayLocal());
+}
+
+TEST(Platform, UniformDrawsStayInsideZeroToOne)
+{
+    Platform platform(test::headlessConfig());
+    for (int i = 0; i < 10000; ++i) {
+        const double u = platform.uniformRandom();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+    }
+}
+
 TEST(Platform, SpritesAdvanceWithTheFrames)
 {
     Platform platform(test::headlessConfig());
