@@ -1,0 +1,97 @@
+#pragma once
+
+#include "recipe/recipe_page.h"
+#include "shell/scenes/T_titel.h"
+#include "shell/support/started_app_fixture.h"
+#include "shell/support/finger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace olv::testing {
+
+// The started app past its title scene, with helpers to open a recipe page the way
+// the lists open it: the source's fields written, then a switch to the page.
+struct RecipePageFixture : StartedAppFixture {
+    explicit RecipePageFixture(const char* device = "iphone") : StartedAppFixture(device)
+    {
+        start();
+        host.advance(T_titel::handOverMs + 500);
+    }
+
+    const Database& db() { return app().olvDataBase(); }
+
+    // The search result `ids` with the recipe at `index` (from 1), opened from the result list.
+    void openFromResult(std::vector<int> ids, int index, const std::string& scene = "R3_rezept")
+    {
+        NavigationState& s = state();
+        s.searchRecipeList = ids;
+        s.searchRecipeAmount = static_cast<int>(ids.size());
+        s.lastViewedRecipeIndex = index;
+        s.lastViewedRecipeID = index >= 1 && index <= static_cast<int>(ids.size()) ? ids[index - 1] : 0;
+        s.recipeResultListID = s.lastViewedRecipeID;
+        go(scene);
+    }
+
+    void go(const std::string& scene)
+    {
+        app().scenes().switchToScene(scene, SceneTransition::slideForward, state().SceneTransitionTime);
+        host.advance(500); // the slide and the lines' fades
+    }
+
+    RecipePage& page(const std::string& name)
+    {
+        auto* page = dynamic_cast<RecipePage*>(scene(name));
+        EXPECT_NE(page, nullptr) << name;
+        return *page;
+    }
+
+    bool shows(const std::string& text) { return host.findText(text).has_value(); }
+
+    // Scrolls the page on screen until `text` is fully inside the screen, then taps it.
+    bool tapOnPage(const std::string& text)
+    {
+        if (!reveal(text)) {
+            return false;
+        }
+        const bool tapped = host.tapText(text);
+        host.advance(500);
+        return tapped;
+    }
+
+    bool reveal(const std::string& text)
+    {
+        auto* page = dynamic_cast<RecipePage*>(scene(onScreen()));
+        const auto found = host.findText(text);
+        if (page == nullptr || !found) {
+            return found.has_value();
+        }
+        ScrollView& view = *page->scrollView();
+        const float screenMiddle = host.platform().contentArea().height / 2.0f;
+        const float middle = (found->bounds.yMin + found->bounds.yMax) / 2.0f;
+        view.setContentOffset(view.contentOffset() - (middle - screenMiddle));
+        return host.findText(text).has_value();
+    }
+
+    // Every stored value of one column of the recipe's ingredient entries.
+    std::vector<double> entryColumn(int uid, const std::string& column)
+    {
+        std::vector<double> values;
+        Statement s = db().prepare("SELECT " + column + " AS v FROM olvapp_ingrediententry WHERE recipe = ? ORDER BY uid",
+                                   {uid});
+        while (s.next()) {
+            values.push_back(s.realOr("v", -1));
+        }
+        return values;
+    }
+
+    std::string recipeText(int uid, const std::string& column)
+    {
+        Statement s = db().prepare("SELECT " + column + " AS v FROM olvapp_recipe WHERE uid = ?", {uid});
+        return s.next() ? s.textOr("v", "NULL") : "no row";
+    }
+};
+
+} // namespace olv::testing
