@@ -49,6 +49,60 @@ struct RecipePageFixture : StartedAppFixture {
     }
 
     bool shows(const std::string& text) { return host.findText(text).has_value(); }
+    std::string navTitle() { return chrome->currentTitle()->text(); }
+
+    // Every text of a loaded scene, on screen or scrolled away, whose whole text is `text`.
+    std::vector<TextPtr> textsOf(const std::string& sceneName, const std::string& text)
+    {
+        std::vector<TextPtr> found;
+        if (Scene* s = scene(sceneName)) {
+            collect<Text>(s->view(), found, [&](const Text& t) { return t.text() == text; });
+        }
+        return found;
+    }
+
+    // The images of a loaded scene whose file name contains `part` and that are not hidden.
+    std::vector<ImagePtr> shownImagesOf(const std::string& sceneName, std::string_view part)
+    {
+        std::vector<ImagePtr> found;
+        if (Scene* s = scene(sceneName)) {
+            collect<Image>(s->view(), found, [&](const Image& i) {
+                return i.isVisible && i.file().find(part) != std::string::npos;
+            });
+        }
+        return found;
+    }
+
+    template <typename T, typename Match>
+    static void collect(const Group& group, std::vector<std::shared_ptr<T>>& found, const Match& match)
+    {
+        for (const DisplayObjectPtr& child : group.children()) {
+            if (auto object = std::dynamic_pointer_cast<T>(child); object && match(*object)) {
+                found.push_back(object);
+            }
+            if (auto inner = std::dynamic_pointer_cast<Group>(child)) {
+                collect(*inner, found, match);
+            }
+        }
+    }
+
+    // A tap at the centre of an object of the page.
+    void tapObject(const DisplayObject& object)
+    {
+        host.tapAt(centreOf(object));
+        host.advance(500);
+    }
+
+    // A swipe across the middle of the screen: to the left goes forward.
+    void swipe(bool toTheLeft)
+    {
+        const float y = host.platform().contentArea().height * 0.3f;
+        const float width = host.platform().contentArea().width;
+        const Point right{width * 0.75f, y};
+        const Point left{width * 0.25f, y};
+        host.drag(toTheLeft ? right : left, toTheLeft ? left : right, 200);
+        host.advance(600);
+    }
 
     // Scrolls the page on screen until `text` is fully inside the screen, then taps it.
     bool tapOnPage(const std::string& text)
