@@ -50,6 +50,11 @@ struct RecipePageFixture : StartedAppFixture {
 
     bool shows(const std::string& text) { return host.findText(text).has_value(); }
     std::string navTitle() { return chrome->currentTitle()->text(); }
+    std::string openAlertTitle()
+    {
+        const AlertRequest* alert = host.platform().alerts()->current();
+        return alert ? alert->title : "";
+    }
 
     // Every text of a loaded scene, on screen or scrolled away, whose whole text is `text`.
     std::vector<TextPtr> textsOf(const std::string& sceneName, const std::string& text)
@@ -89,6 +94,7 @@ struct RecipePageFixture : StartedAppFixture {
     // A tap at the centre of an object of the page.
     void tapObject(const DisplayObject& object)
     {
+        reveal(object);
         host.tapAt(centreOf(object));
         host.advance(500);
     }
@@ -117,16 +123,30 @@ struct RecipePageFixture : StartedAppFixture {
 
     bool reveal(const std::string& text)
     {
-        auto* page = dynamic_cast<RecipePage*>(scene(onScreen()));
         const auto found = host.findText(text);
-        if (page == nullptr || !found) {
-            return found.has_value();
+        if (!found) {
+            const std::vector<TextPtr> anywhere = textsOf(onScreen(), text);
+            if (anywhere.empty()) {
+                return false;
+            }
+            reveal(*anywhere.front());
+        } else {
+            reveal(*found->text);
+        }
+        return host.findText(text).has_value();
+    }
+
+    // Scrolls the page on screen so that the object's middle is at the screen's middle.
+    void reveal(const DisplayObject& object)
+    {
+        auto* page = dynamic_cast<RecipePage*>(scene(onScreen()));
+        if (page == nullptr || page->scrollView() == nullptr) {
+            return;
         }
         ScrollView& view = *page->scrollView();
-        const float screenMiddle = host.platform().contentArea().height / 2.0f;
-        const float middle = (found->bounds.yMin + found->bounds.yMax) / 2.0f;
-        view.setContentOffset(view.contentOffset() - (middle - screenMiddle));
-        return host.findText(text).has_value();
+        const Bounds b = object.stageBounds();
+        const float middle = (b.yMin + b.yMax) / 2.0f;
+        view.setContentOffset(view.contentOffset() - (middle - host.platform().contentArea().height / 2.0f));
     }
 
     // Every stored value of one column of the recipe's ingredient entries.
