@@ -24,7 +24,7 @@ void SearchCalculation::getSearchPattern()
 void SearchCalculation::getRecipeList()
 {
     const SearchStatement query = recipeListStatement(pattern_, state_.searchButtonParams);
-    Statement rows = db_.prepare(query.sql, query.params);
+    Statement rows = db_.prepareWithValues(query.sql, query.params);
     std::vector<int> uids;
     while (rows.next()) {
         uids.push_back(uidOf(rows));
@@ -39,7 +39,7 @@ void SearchCalculation::getRecipeList()
 void SearchCalculation::getIngredChoiceList()
 {
     const SearchStatement query = ingredChoiceStatement(pattern_, state_.searchButtonParams);
-    Statement rows = db_.prepare(query.sql, query.params);
+    Statement rows = db_.prepareWithValues(query.sql, query.params);
     std::vector<IngredientChoice> choices;
     while (rows.next()) {
         choices.push_back({uidOf(rows), rows.textOr("title_pl", "")});
@@ -55,7 +55,7 @@ void SearchCalculation::getCatChoiceList()
         return;
     }
     const SearchStatement query = catChoiceStatement(pattern_, state_.searchButtonParams);
-    Statement rows = db_.prepare(query.sql, query.params);
+    Statement rows = db_.prepareWithValues(query.sql, query.params);
     std::vector<CategoryChoice> choices;
     while (rows.next()) {
         choices.push_back({uidOf(rows), rows.textOr("title", "")});

@@ -67,7 +67,7 @@ Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue
     return Statement(db_, sql, params);
 }
 
-Statement Database::prepare(std::string_view sql, std::span<const SqlValue> params) const
+Statement Database::prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const
 {
     return Statement(db_, sql, params);
 }
