@@ -2,7 +2,7 @@
 // frame) on the shipped database and on a synthetic one of 20,000 recipes and
 // 100,000 ingredient lines, beside the same reads and UPDATE alone; and a frame of
 // a scrolling page at phone scale 2, beside an empty frame.
-#include "dbgen/synthetic_database.h"
+#include "bench_database.h"
 #include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "recipe/recipe_page.h"
@@ -10,7 +10,6 @@
 #include "recipe/recipe_scenes.h"
 #include "shell/app.h"
 #include "shell/chrome/navigation_bar.h"
-#include "shell/database/migrations.h"
 #include "shell/database/recipe_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -24,39 +23,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A database file for the run, removed when the run ends.
-struct BenchDatabase {
-    fs::path path;
+// A database file with the number of its recipes, which the page benchmarks cycle through.
+struct RecipeBenchDatabase {
+    RecipeBenchDatabase(fs::path file, bool synthetic)
+        : file(std::move(file), synthetic,
+               [this](const Database& db) { recipes = db.count("SELECT COUNT(uid) FROM olvapp_recipe"); })
+    {
+    }
     std::int64_t recipes = 0;
-    bool ok = false;
-
-    BenchDatabase(fs::path file, bool synthetic) : path(std::move(file))
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-        ok = synthetic ? generateSyntheticDatabase(path).ok
-                       : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
-        if (auto db = ok ? Database::open(path) : std::nullopt) {
-            runStartUpMigration(*db);
-            recipes = db->count("SELECT COUNT(uid) FROM olvapp_recipe");
-        }
-    }
-    ~BenchDatabase()
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
+    BenchDatabase file;
 };
 
-const BenchDatabase& shippedDatabase()
+const RecipeBenchDatabase& shippedDatabase()
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-recipe-shipped.sqlite", false);
+    static const RecipeBenchDatabase file(fs::temp_directory_path() / "olvapp-bench-recipe-shipped.sqlite", false);
     return file;
 }
 
-const BenchDatabase& syntheticDatabase()
+const RecipeBenchDatabase& syntheticDatabase()
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-recipe-large.sqlite", true);
+    static const RecipeBenchDatabase file(fs::temp_directory_path() / "olvapp-bench-recipe-large.sqlite", true);
     return file;
 }
 
@@ -93,16 +79,16 @@ struct PageBench {
     std::unique_ptr<App> app;
 };
 
-std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
+std::optional<Database> openOrSkip(benchmark::State& state, const RecipeBenchDatabase& bench)
 {
-    auto db = file.ok ? Database::open(file.path) : std::nullopt;
+    auto db = bench.file.ok ? Database::open(bench.file.path) : std::nullopt;
     if (!db) {
         state.SkipWithError("the database could not be made");
     }
     return db;
 }
 
-void openPage(benchmark::State& state, const BenchDatabase& file)
+void openPage(benchmark::State& state, const RecipeBenchDatabase& file)
 {
     auto db = openOrSkip(state, file);
     if (!db) {
@@ -119,7 +105,7 @@ void openPage(benchmark::State& state, const BenchDatabase& file)
     }
 }
 
-void readAndScale(benchmark::State& state, const BenchDatabase& file)
+void readAndScale(benchmark::State& state, const RecipeBenchDatabase& file)
 {
     auto db = openOrSkip(state, file);
     if (!db) {
