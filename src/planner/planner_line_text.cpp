@@ -6,7 +6,7 @@
 namespace olv {
 namespace {
 
-std::string entryName(const PlannerEntry& entry, bool hasNumber, double rounded, PlannerEntryKind kind)
+std::string entryName(const PlannerListEntry& entry, bool hasNumber, double rounded, PlannerEntryKind kind)
 {
     if (kind == PlannerEntryKind::recipe) {
         return hasNumber && rounded <= 1 ? entry.title_si : entry.title_pl;
@@ -19,7 +19,7 @@ std::string entryName(const PlannerEntry& entry, bool hasNumber, double rounded,
 
 } // namespace
 
-std::string plannerLineText(const PlannerEntry& entry, double x, PlannerEntryKind kind)
+std::string plannerLineText(const PlannerListEntry& entry, double x, PlannerEntryKind kind)
 {
     const bool hasNumber = entry.useamount == 1;
     const double rounded = hasNumber ? roundAmount(x).value : 0.0;

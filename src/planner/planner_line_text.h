@@ -14,6 +14,6 @@ enum class PlannerEntryKind { recipe, own };
 // unit's own singular word when there is no number) and the name: singular or
 // plural by the rounded amount for recipe entries, plural for own entries unless a
 // number without a unit word is at most 1; a free-text own entry shows its text.
-std::string plannerLineText(const PlannerEntry& entry, double x, PlannerEntryKind kind);
+std::string plannerLineText(const PlannerListEntry& entry, double x, PlannerEntryKind kind);
 
 } // namespace olv

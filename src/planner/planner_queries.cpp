@@ -13,9 +13,9 @@ constexpr std::string_view entryJoins = " FROM olvapp_ingrediententry e"
                                         " INNER JOIN olvapp_ingredient i ON i.uid = e.ingredient"
                                         " INNER JOIN olvapp_ingredientunit u ON u.uid = e.unit";
 
-PlannerEntry entryOf(const Statement& row, std::string_view numcharColumn)
+PlannerListEntry entryOf(const Statement& row, std::string_view numcharColumn)
 {
-    return PlannerEntry{
+    return PlannerListEntry{
         .recipeid = row.integerOr("recipeid", 0),
         .amount = row.realOr("amount", 0),
         .amount_planner = row.realOr("amount_planner", 0),
@@ -34,9 +34,9 @@ PlannerEntry entryOf(const Statement& row, std::string_view numcharColumn)
     };
 }
 
-std::vector<PlannerEntry> readEntries(const Database& db, const std::string& sql, std::string_view numcharColumn)
+std::vector<PlannerListEntry> readEntries(const Database& db, const std::string& sql, std::string_view numcharColumn)
 {
-    std::vector<PlannerEntry> entries;
+    std::vector<PlannerListEntry> entries;
     Statement rows = db.prepare(sql);
     while (rows.next()) {
         entries.push_back(entryOf(rows, numcharColumn));
@@ -46,15 +46,15 @@ std::vector<PlannerEntry> readEntries(const Database& db, const std::string& sql
 
 } // namespace
 
-std::vector<PlannerRecipe> readPlannerRecipes(const Database& db)
+std::vector<PlannerListRecipe> readPlannerRecipes(const Database& db)
 {
-    std::vector<PlannerRecipe> recipes;
+    std::vector<PlannerListRecipe> recipes;
     Statement rows = db.prepare("SELECT r.uid AS uid, r.title AS title, r.persons AS persons, r.portionen AS portions, "
                                 "c.title AS category FROM olvapp_recipe r "
                                 "INNER JOIN olvapp_recipecat c ON r.category = c.uid "
                                 "WHERE r.onplanner = 1 ORDER BY r.title");
     while (rows.next()) {
-        recipes.push_back(PlannerRecipe{.uid = rows.integerOr("uid", 0),
+        recipes.push_back(PlannerListRecipe{.uid = rows.integerOr("uid", 0),
                                         .title = rows.textOr("title", ""),
                                         .persons = rows.realOr("persons", 0),
                                         .portions = rows.integerOr("portions", 0),
@@ -63,7 +63,7 @@ std::vector<PlannerRecipe> readPlannerRecipes(const Database& db)
     return recipes;
 }
 
-std::vector<PlannerEntry> readPlannerEntries(const Database& db)
+std::vector<PlannerListEntry> readPlannerEntries(const Database& db)
 {
     return readEntries(db,
                        "SELECT " + std::string(entryColumns) +
@@ -72,7 +72,7 @@ std::vector<PlannerEntry> readPlannerEntries(const Database& db)
                        "numchar");
 }
 
-std::vector<PlannerEntry> readOwnPlannerEntries(const Database& db)
+std::vector<PlannerListEntry> readOwnPlannerEntries(const Database& db)
 {
     return readEntries(db,
                        "SELECT " + std::string(entryColumns) +

@@ -9,7 +9,7 @@
 namespace olv {
 
 // A recipe on the planner, as the planner list reads it. NULL columns read as 0 and "".
-struct PlannerRecipe {
+struct PlannerListRecipe {
     std::int64_t uid = 0;
     std::string title;
     double persons = 0;         // the persons the base amounts are written for
@@ -19,7 +19,7 @@ struct PlannerRecipe {
 
 // An ingredient entry on the planner with its unit and ingredient. NULL columns
 // read as 0 and "".
-struct PlannerEntry {
+struct PlannerListEntry {
     std::int64_t recipeid = 0; // 0: one of the user's own entries
     double amount = 0;
     double amount_planner = 0; // read for own entries only
@@ -41,14 +41,14 @@ struct PlannerEntry {
 // category row and an entry without its ingredient or unit row; every order is the
 // database's byte order of the named column.
 struct PlannerContents {
-    std::vector<PlannerRecipe> recipes;  // onplanner 1, by title
-    std::vector<PlannerEntry> entries;   // every entry on the planner, by ingredient title
-    std::vector<PlannerEntry> ownEntries; // own entries on the planner (recipe 0), by title_add
+    std::vector<PlannerListRecipe> recipes;  // onplanner 1, by title
+    std::vector<PlannerListEntry> entries;   // every entry on the planner, by ingredient title
+    std::vector<PlannerListEntry> ownEntries; // own entries on the planner (recipe 0), by title_add
 };
 
-std::vector<PlannerRecipe> readPlannerRecipes(const Database& db);
-std::vector<PlannerEntry> readPlannerEntries(const Database& db);
-std::vector<PlannerEntry> readOwnPlannerEntries(const Database& db);
+std::vector<PlannerListRecipe> readPlannerRecipes(const Database& db);
+std::vector<PlannerListEntry> readPlannerEntries(const Database& db);
+std::vector<PlannerListEntry> readOwnPlannerEntries(const Database& db);
 
 // The three queries, run in this order.
 PlannerContents readPlannerContents(const Database& db);

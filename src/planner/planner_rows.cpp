@@ -20,7 +20,7 @@ PlannerListSizes plannerListSizes(bool isTablet, float contentScale)
     return sizes;
 }
 
-std::string plannerRecipeSubtitle(const PlannerRecipe& recipe)
+std::string plannerRecipeSubtitle(const PlannerListRecipe& recipe)
 {
     return recipe.category + " für " + std::to_string(recipe.portions) +
            (recipe.portions == 1 ? " Portion" : " Portionen");
@@ -37,12 +37,13 @@ PlannerRow headerRow(std::int64_t recipeID, std::string title, std::string title
                       .itemHeight = sizes.headerHeight + sizes.groupGap + sizes.groupBottom + sizes.divider};
 }
 
-PlannerRow entryRow(std::int64_t recipeID, const PlannerEntry& entry, double x, const PlannerListSizes& sizes)
+PlannerRow entryRow(std::int64_t recipeID, const PlannerListEntry& entry, double x, const PlannerListSizes& sizes)
 {
     const int buy = entry.buy == 0 ? 0 : 1;
+    const PlannerEntryKind kind = recipeID == 0 ? PlannerEntryKind::own : PlannerEntryKind::recipe;
     return PlannerRow{.type = PlannerRowType::ing,
                       .recipeID = recipeID,
-                      .title = plannerLineText(entry, x, recipeID == 0 ? PlannerEntryKind::own : PlannerEntryKind::recipe),
+                      .title = plannerLineText(entry, x, kind),
                       .ingredID = entry.ingredid,
                       .unitID = entry.unitid,
                       .title_add = entry.title_add,
@@ -57,10 +58,10 @@ PlannerRow entryRow(std::int64_t recipeID, const PlannerEntry& entry, double x, 
 std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const PlannerListSizes& sizes)
 {
     std::vector<PlannerRow> rows;
-    for (const PlannerRecipe& recipe : contents.recipes) {
+    for (const PlannerListRecipe& recipe : contents.recipes) {
         rows.push_back(headerRow(recipe.uid, recipe.title, plannerRecipeSubtitle(recipe), sizes));
         const double factor = portionFactor(static_cast<double>(recipe.portions), recipe.persons);
-        for (const PlannerEntry& entry : contents.entries) {
+        for (const PlannerListEntry& entry : contents.entries) {
             if (entry.recipeid == recipe.uid) {
                 rows.push_back(entryRow(recipe.uid, entry, entry.amount * factor, sizes));
             }
@@ -68,7 +69,7 @@ std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const 
     }
     if (!contents.ownEntries.empty()) {
         rows.push_back(headerRow(0, "Weitere Zutaten", "selbst hinzugefügt", sizes));
-        for (const PlannerEntry& entry : contents.ownEntries) {
+        for (const PlannerListEntry& entry : contents.ownEntries) {
             rows.push_back(entryRow(0, entry, entry.amount_planner, sizes));
         }
     }
@@ -78,10 +79,10 @@ std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const 
     return rows;
 }
 
-void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerRecipe>& recipes)
+void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerListRecipe>& recipes)
 {
     std::vector<int> uids;
-    for (const PlannerRecipe& recipe : recipes) {
+    for (const PlannerListRecipe& recipe : recipes) {
         uids.push_back(static_cast<int>(recipe.uid));
     }
     state.recipeOnPlannerList = SharedList<int>(uids);

@@ -28,12 +28,12 @@ constexpr bool isFreeTextIngredient(std::int64_t ingredid) { return ingredid >= 
 std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const PlannerListSizes& sizes);
 
 // The header's subtitle: the category, " für " and the portions with " Portion" or " Portionen".
-std::string plannerRecipeSubtitle(const PlannerRecipe& recipe);
+std::string plannerRecipeSubtitle(const PlannerListRecipe& recipe);
 
 // Replaces recipeOnPlannerList with the planner recipes' uids; with at least one,
 // sets the amount and points the id fields at the first. Without any, those four
 // fields keep their values.
-void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerRecipe>& recipes);
+void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerListRecipe>& recipes);
 
 // Takes the first occurrence of `uid` out of recipeOnPlannerList; the other fields stay.
 void dropFromRecipeOnPlannerList(NavigationState& state, std::int64_t uid);

@@ -20,9 +20,9 @@ constexpr Unit some{20, "etwas", "etwas", 1, 0};
 constexpr Unit none{60, "", "", 0, 1};
 constexpr Unit unstated{67, "ohne Angabe", "ohne Angabe", 0, 0};
 
-PlannerEntry entry(Unit unit, std::int64_t ingredid, const char* si, const char* pl, const char* titleAdd = "")
+PlannerListEntry entry(Unit unit, std::int64_t ingredid, const char* si, const char* pl, const char* titleAdd = "")
 {
-    return PlannerEntry{.unitid = unit.uid,
+    return PlannerListEntry{.unitid = unit.uid,
                         .unit_si = unit.si,
                         .unit_pl = unit.pl,
                         .useunit = unit.useunit,
@@ -35,7 +35,7 @@ PlannerEntry entry(Unit unit, std::int64_t ingredid, const char* si, const char*
 
 struct LineCase {
     const char* what;
-    PlannerEntry entry;
+    PlannerListEntry entry;
     double x;
     PlannerEntryKind kind;
     const char* expected;
