@@ -102,6 +102,21 @@ TEST(RecipePageActions, PlannerAnswerAfterThePageIsGoneStillTakesTheRecipeOff)
     EXPECT_EQ(f.entryFlags("onplanner"), std::vector<double>(7, 0.0));
 }
 
+TEST(RecipePageActions, PlannerAnswerAfterARebuildReachesTheNewPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1");
+    f.tapShown("icon_rezept_titel_planer2");
+    f.app().scenes().switchToScene("R3_rezept", SceneTransition::none, 0); // the same page, built anew
+    f.host.advance(100);
+    ASSERT_TRUE(f.host.pressAlert(2));
+    f.host.advance(100);
+    EXPECT_EQ(f.recipeText(1, "onplanner"), "0");
+    EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_rezept_titel_planer1").size(), 1u);
+    EXPECT_EQ(f.panelLabel("icon_rezept_fuss_kreis_planer1"), "HINZUFÜGEN");
+}
+
 TEST(RecipePageActions, HeartAndPanelShowOneFavoriteState)
 {
     OpenRecipe f;
