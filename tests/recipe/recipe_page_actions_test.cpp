@@ -315,5 +315,23 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     EXPECT_EQ(s.lastViewedRecipeID, 0);
 }
 
+// The road from a recipe onto the planner and back to the recipe from there.
+TEST(RecipePageActions, PlannerListOpensThePlannerPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2");
+    ASSERT_TRUE(f.tapOnPage("zur Planerliste"));
+    ASSERT_EQ(f.onScreen(), "P1_planer");
+    ASSERT_TRUE(f.host.tapText("ARME RITTER MIT APFELKOMPOTT")) << f.host.describeScreen();
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "P6_planerrezept");
+    EXPECT_EQ(f.navTitle(), "Rezept 1 von 2 der Planerliste");
+    EXPECT_EQ(f.shownImagesOf("P6_planerrezept", "icon_rezept_titel_planer2").size(), 1u);
+    f.swipe(true);
+    EXPECT_EQ(f.onScreen(), "P6_planerrezept2");
+    EXPECT_TRUE(f.shows("Bauernfrühstück mit Pellkartoffeln vom Vortag"));
+}
+
 } // namespace
 } // namespace olv
