@@ -78,6 +78,11 @@ TEST(SearchScene, TheCategorySlotOffersTheCategories)
     EXPECT_EQ(s.state().buttonTarget, 4);
     EXPECT_EQ(s.search().searchChooser().table().rowCount(), static_cast<std::size_t>(s.state().searchCatAmount));
     ASSERT_FALSE(s.state().searchCatList.empty());
+    // Every row has its line along the top; the last one a second along its bottom.
+    TableView& table = s.search().searchChooser().table();
+    const std::size_t last = table.rowCount() - 1;
+    ASSERT_TRUE(table.rowView(0) && table.rowView(last));
+    EXPECT_EQ(table.rowView(last)->numChildren(), table.rowView(0)->numChildren() + 1);
     const CategoryChoice first = s.state().searchCatList.items().front();
     ASSERT_TRUE(s.tap(first.title));
     EXPECT_EQ(s.state().searchButtonParams[3], (SearchSlot{SlotState::chosen, first.uid, first.title}));
