@@ -24,7 +24,7 @@ INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
    'Rentnerin aus dem Sauerland. Sie kocht seit fünfzig Jahren für eine große Familie und hat noch nie ein Brot weggeworfen.'),
   (11, 'Tobias', 'Kranz',
    'Student in Münster, kocht in einer WG-Küche mit wenig Geld und viel Fantasie.'),
-  (12, 'Derya', 'Aksoy',
+  (12, 'Derya', 'Keskin',
    'Krankenschwester im Schichtdienst. Sie kocht am freien Tag vor und verwandelt die Reste der Woche in schnelle Gerichte für die Familie.'),
   (13, 'Matthias', 'Brenner',
    'Bäckermeister aus Franken.'),

@@ -44,7 +44,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1003, 'Auf einem Blech acht Minuten backen, bis der Käse schmilzt, und mit Pfeffer bestreut servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1004, 'Joghurt mit Beeren und Müsli im Glas', 'Die letzten Himbeeren und Heidelbeeren, geschichtet mit Müsli.', 1, 6, 10, 2, 2);
+  (1004, 'Joghurt mit Beeren und Müsli im Glas', 'Die letzten Himbeeren und Heidelbeeren, geschichtet mit Müsli.', 1, 11, 10, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1004, 'Joghurt', 'g', 300),
   (1004, 'Müsli', 'g', 60),
@@ -116,7 +116,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1008, 'Mit Tomaten- und Eierscheiben belegen und mit Chiliflocken bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1009, 'Buttermilch-Pfannkuchen mit Heidelbeeren', 'Dicke, lockere Pfannkuchen aus dem Rest Buttermilch.', 1, 1, 25, 4, 4);
+  (1009, 'Buttermilch-Pfannkuchen mit Heidelbeeren', 'Dicke, lockere Pfannkuchen aus dem Rest Buttermilch.', 1, 10, 25, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1009, 'Mehl', 'g', 200),
   (1009, 'Buttermilch', 'ml', 300),
@@ -148,7 +148,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1010, 'Die Brezeln aufschneiden und dick bestreichen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1011, 'Bircher-Müsli mit geriebenem Apfel', 'Über Nacht eingeweicht, mit Apfel und Haselnüssen.', 1, 7, 15, 2, 2);
+  (1011, 'Bircher-Müsli mit geriebenem Apfel', 'Über Nacht eingeweicht, mit Apfel und Haselnüssen.', 1, 15, 15, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1011, 'Haferflocke', 'g', 80),
   (1011, 'Milch', 'ml', 200),
@@ -164,7 +164,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1011, 'Die Haselnüsse hacken und darüberstreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1012, 'Omelett mit Champignons und Gouda', 'Die letzten Pilze und ein Rest Käse machen satt.', 1, 4, 15, 2, 2);
+  (1012, 'Omelett mit Champignons und Gouda', 'Die letzten Pilze und ein Rest Käse machen satt.', 1, 16, 15, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1012, 'Ei', '', 4),
   (1012, 'Champignon', 'g', 150),
@@ -180,7 +180,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1012, 'Pilze und geriebenen Käse auf eine Hälfte geben, das Omelett zusammenklappen und mit Schnittlauch bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1013, 'Pfirsich-Joghurt mit gerösteten Mandeln', 'Ein weicher Pfirsich und ein Becher Joghurt.', 1, 6, 10, 2, 2);
+  (1013, 'Pfirsich-Joghurt mit gerösteten Mandeln', 'Ein weicher Pfirsich und ein Becher Joghurt.', 1, 11, 10, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1013, 'Joghurt', 'g', 300),
   (1013, 'Pfirsich', '', 2),
@@ -193,7 +193,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1013, 'Den Joghurt auf zwei Schalen verteilen, Pfirsiche und Mandelmischung darübergeben und mit Honig beträufeln.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1014, 'Spinat-Rührei mit Bergkäse auf Röstbrot', 'Eine Handvoll Spinat und ein Stück Käse veredeln das Rührei.', 1, 8, 15, 2, 2);
+  (1014, 'Spinat-Rührei mit Bergkäse auf Röstbrot', 'Eine Handvoll Spinat und ein Stück Käse veredeln das Rührei.', 1, 13, 15, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1014, 'Ei', '', 4),
   (1014, 'Spinat', 'Handvoll', 2),

@@ -18,7 +18,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1201, 'In derselben Pfanne die Eier als Spiegeleier braten, auf die Kartoffeln legen und mit Schnittlauch bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1202, 'Reispfanne mit Paprika und Würstchen', 'Reis vom Vortag, ein paar Würstchen und Gemüse: in zwanzig Minuten auf dem Tisch.', 3, 6, 30, 2, 2);
+  (1202, 'Reispfanne mit Paprika und Würstchen', 'Reis vom Vortag, ein paar Würstchen und Gemüse: in zwanzig Minuten auf dem Tisch.', 3, 11, 30, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1202, 'Reis', 'g', 300),
   (1202, 'Würstchen', 'Stück', 3),
@@ -36,7 +36,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1202, 'Mit Paprikapulver, Salz und Pfeffer abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1203, 'Kartoffel-Gemüse-Gratin', 'Gekochte Kartoffeln und das Gemüse aus dem Kühlschrank, mit Käse überbacken.', 3, 2, 40, 4, 4);
+  (1203, 'Kartoffel-Gemüse-Gratin', 'Gekochte Kartoffeln und das Gemüse aus dem Kühlschrank, mit Käse überbacken.', 3, 14, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1203, 'Pellkartoffel', '', 8),
   (1203, 'Brokkoli', 'g', 300),
@@ -73,7 +73,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1204, 'Mit Oregano, Salz und Pfeffer abschmecken und mit den Spaghetti mischen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1205, 'Gemüsecurry mit Reis und Kokosmilch', 'Für alles Gemüse, das weg muss: Karotten, Zucchini, Paprika, Brokkoli.', 3, 7, 30, 4, 4);
+  (1205, 'Gemüsecurry mit Reis und Kokosmilch', 'Für alles Gemüse, das weg muss: Karotten, Zucchini, Paprika, Brokkoli.', 3, 15, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1205, 'Reis', 'g', 300),
   (1205, 'Kokosmilch', 'Dose', 1),
@@ -93,7 +93,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1205, 'Die Kokosmilch angießen und zehn Minuten köcheln lassen, bis das Gemüse gar ist. Mit Salz abschmecken und mit dem Reis servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1206, 'Hackfleisch-Lauch-Auflauf mit Kartoffeln', 'Ein Stange Lauch und ein Rest Hackfleisch für die ganze Familie.', 3, 1, 45, 4, 4);
+  (1206, 'Hackfleisch-Lauch-Auflauf mit Kartoffeln', 'Ein Stange Lauch und ein Rest Hackfleisch für die ganze Familie.', 3, 10, 45, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1206, 'Hackfleisch', 'g', 300),
   (1206, 'Lauch', 'Stange', 2),
@@ -130,7 +130,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1207, 'Mit den Frühlingszwiebeln bestreut servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1208, 'Wirsingeintopf mit Kartoffeln und Würstchen', 'Ein halber Kopf Wirsing wird mit Kartoffeln zum sättigenden Eintopf.', 3, 4, 40, 4, 4);
+  (1208, 'Wirsingeintopf mit Kartoffeln und Würstchen', 'Ein halber Kopf Wirsing wird mit Kartoffeln zum sättigenden Eintopf.', 3, 16, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1208, 'Wirsing', 'Kopf', 0.5),
   (1208, 'Kartoffel', '', 5),
@@ -166,7 +166,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1209, '35 Minuten backen und mit frischem Basilikum bestreut servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1210, 'Gefüllte Paprikaschoten mit Reis und Hack', 'Reis vom Vortag ist die ideale Füllung.', 3, 3, 35, 4, 4);
+  (1210, 'Gefüllte Paprikaschoten mit Reis und Hack', 'Reis vom Vortag ist die ideale Füllung.', 3, 12, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1210, 'Paprikaschote', '', 4),
   (1210, 'Hackfleisch', 'g', 250),
@@ -201,7 +201,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1211, 'Nudeln und Brokkoli mit der Sauce mischen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1212, 'Fischfrikadellen mit Kartoffelpüree', 'Der Rest Püree bindet die Fischmasse und macht sie locker.', 3, 5, 25, 2, 2);
+  (1212, 'Fischfrikadellen mit Kartoffelpüree', 'Der Rest Püree bindet die Fischmasse und macht sie locker.', 3, 17, 25, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1212, 'Fischfilet', 'g', 300),
   (1212, 'Kartoffelpüree', 'g', 200),
@@ -219,7 +219,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1212, 'Im heißen Öl von jeder Seite vier Minuten braten und mit Zitronenspalten servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1213, 'Kassler mit Sauerkraut und Kartoffelpüree', 'Der Rest vom Kassler schmeckt am zweiten Tag mit Kraut noch besser.', 3, 8, 30, 4, 4);
+  (1213, 'Kassler mit Sauerkraut und Kartoffelpüree', 'Der Rest vom Kassler schmeckt am zweiten Tag mit Kraut noch besser.', 3, 13, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1213, 'Kassler', 'g', 400),
   (1213, 'Sauerkraut', 'g', 500),
@@ -293,7 +293,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1217, 'Den Joghurt mit gepresstem Knoblauch, gehackter Minze und Salz verrühren und zu den Puffern reichen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1218, 'Schweinebraten-Gröstl mit Krautsalat', 'Der Rest vom Sonntagsbraten, mit Kartoffeln in der Pfanne geröstet.', 3, 2, 45, 4, 4);
+  (1218, 'Schweinebraten-Gröstl mit Krautsalat', 'Der Rest vom Sonntagsbraten, mit Kartoffeln in der Pfanne geröstet.', 3, 14, 45, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1218, 'Schweinebraten', 'g', 300),
   (1218, 'Pellkartoffel', '', 8),
@@ -311,7 +311,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1218, 'Mit Petersilie bestreuen und mit dem Krautsalat servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1219, 'Couscous mit Ofengemüse und Kichererbsen', 'Für das Gemüse, das im Kühlschrank schon weich wird.', 3, 3, 40, 4, 4);
+  (1219, 'Couscous mit Ofengemüse und Kichererbsen', 'Für das Gemüse, das im Kühlschrank schon weich wird.', 3, 12, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1219, 'Couscous', 'g', 250),
   (1219, 'Kichererbse', 'Dose', 1),
@@ -366,7 +366,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1221, 'Den Käse darüberstreuen und unter dem Grill des Backofens fünf Minuten überbacken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1222, 'Hähnchen-Brokkoli-Auflauf mit Nudeln', 'Nudeln und Hähnchen vom Vortag in einer Form.', 3, 1, 40, 4, 4);
+  (1222, 'Hähnchen-Brokkoli-Auflauf mit Nudeln', 'Nudeln und Hähnchen vom Vortag in einer Form.', 3, 10, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1222, 'Nudel', 'g', 300),
   (1222, 'Hähnchenbrust', 'g', 300),
@@ -399,7 +399,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1223, 'Mit Parmesan und Pfeffer servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1224, 'Maultaschen in der Pfanne mit Ei', 'Die Resteklassik aus Schwaben, hier mit Zwiebeln und Salat.', 3, 4, 45, 4, 4);
+  (1224, 'Maultaschen in der Pfanne mit Ei', 'Die Resteklassik aus Schwaben, hier mit Zwiebeln und Salat.', 3, 16, 45, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1224, 'Maultasche', 'Packung', 1),
   (1224, 'Ei', '', 4),
@@ -435,7 +435,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1225, 'Mit verquirltem Ei bestreichen und 30 Minuten goldbraun backen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1226, 'Lachs-Nudeln mit Spinat und Zitrone', 'Ein Stück Lachs reicht für zwei Teller Pasta.', 3, 5, 30, 2, 2);
+  (1226, 'Lachs-Nudeln mit Spinat und Zitrone', 'Ein Stück Lachs reicht für zwei Teller Pasta.', 3, 17, 30, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1226, 'Lachs', 'g', 200),
   (1226, 'Nudel', 'g', 250),
@@ -490,7 +490,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1228, 'Abschmecken und mit einem Klecks Schmand servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1229, 'Tofu-Gemüse-Pfanne mit Reis', 'Die Reste aus dem Gemüsefach und ein Block Tofu.', 3, 6, 25, 2, 2);
+  (1229, 'Tofu-Gemüse-Pfanne mit Reis', 'Die Reste aus dem Gemüsefach und ein Block Tofu.', 3, 11, 25, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1229, 'Tofu', 'g', 200),
   (1229, 'Reis', 'g', 250),
@@ -545,7 +545,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1231, 'Den Spinat darauf verteilen, den Feta darüberbröseln und die Pfannkuchen aufrollen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1232, 'Rinderbraten-Nudelpfanne mit Paprika', 'Der Rest Braten, in Streifen geschnitten, mit Nudeln und Sauce.', 3, 8, 35, 4, 4);
+  (1232, 'Rinderbraten-Nudelpfanne mit Paprika', 'Der Rest Braten, in Streifen geschnitten, mit Nudeln und Sauce.', 3, 13, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1232, 'Rinderbraten', 'g', 300),
   (1232, 'Nudel', 'g', 400),
@@ -562,7 +562,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1232, 'Bratenstreifen und Nudeln zugeben und alles heiß werden lassen. Kräftig würzen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1233, 'Kürbis-Kartoffel-Curry', 'Ein Stück Kürbis und ein paar Kartoffeln, mild gewürzt.', 3, 7, 40, 4, 4);
+  (1233, 'Kürbis-Kartoffel-Curry', 'Ein Stück Kürbis und ein paar Kartoffeln, mild gewürzt.', 3, 15, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1233, 'Kürbis', 'g', 600),
   (1233, 'Kartoffel', '', 3),
@@ -580,7 +580,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1233, 'Den Spinat unterrühren und zusammenfallen lassen. Mit Salz abschmecken und mit Reis servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1234, 'Bratwurst-Gemüse-Pfanne mit Kartoffeln', 'Grillwürste vom Vorabend und gekochte Kartoffeln.', 3, 2, 30, 4, 4);
+  (1234, 'Bratwurst-Gemüse-Pfanne mit Kartoffeln', 'Grillwürste vom Vorabend und gekochte Kartoffeln.', 3, 14, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1234, 'Bratwurst', 'Stück', 4),
   (1234, 'Pellkartoffel', '', 6),
@@ -596,7 +596,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1234, 'Die Wurstscheiben zugeben, würzen und alles noch einige Minuten braten.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1235, 'Schinkennudeln mit Ei', 'Nudeln vom Vortag, in der Pfanne mit Schinken und Ei gebraten.', 3, 1, 35, 4, 4);
+  (1235, 'Schinkennudeln mit Ei', 'Nudeln vom Vortag, in der Pfanne mit Schinken und Ei gebraten.', 3, 10, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1235, 'Nudel', 'g', 500),
   (1235, 'Kochschinken', 'g', 150),
@@ -613,7 +613,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1235, 'Mit Schnittlauch bestreuen und mit einem grünen Salat servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1236, 'Moussaka-Auflauf mit Kartoffeln und Aubergine', 'Ein einfacher Auflauf aus Hack, Aubergine und gekochten Kartoffeln.', 3, 3, 50, 4, 4);
+  (1236, 'Moussaka-Auflauf mit Kartoffeln und Aubergine', 'Ein einfacher Auflauf aus Hack, Aubergine und gekochten Kartoffeln.', 3, 12, 50, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1236, 'Aubergine', '', 2),
   (1236, 'Pellkartoffel', '', 5),
@@ -668,7 +668,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1238, 'Zugedeckt bei kleiner Hitze zehn Minuten garen, bis der Fisch sich leicht teilen lässt.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1239, 'Krautwickel mit Hackfleisch und Reis', 'Ein Weißkohl, ein Rest Reis und Hack ergeben zwölf Wickel.', 3, 4, 60, 6, 6);
+  (1239, 'Krautwickel mit Hackfleisch und Reis', 'Ein Weißkohl, ein Rest Reis und Hack ergeben zwölf Wickel.', 3, 16, 60, 6, 6);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1239, 'Weißkohl', 'Kopf', 1),
   (1239, 'Hackfleisch', 'g', 400),
@@ -686,7 +686,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1239, 'Zugedeckt 40 Minuten schmoren und mit Kümmel abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1240, 'Krabben-Reis mit Erbsen und Dill', 'Nordseekrabben und ein Rest Reis, frisch mit Dill.', 3, 5, 30, 4, 4);
+  (1240, 'Krabben-Reis mit Erbsen und Dill', 'Nordseekrabben und ein Rest Reis, frisch mit Dill.', 3, 17, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1240, 'Krabbe', 'g', 150),
   (1240, 'Reis', 'g', 300),
@@ -805,7 +805,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1246, 'Mit zerbröseltem Feta bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1247, 'Reis-Gemüse-Auflauf mit Käse', 'Der Rest Reis wird mit Gemüse und Eiern im Ofen fest.', 3, 6, 30, 4, 4);
+  (1247, 'Reis-Gemüse-Auflauf mit Käse', 'Der Rest Reis wird mit Gemüse und Eiern im Ofen fest.', 3, 11, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1247, 'Reis', 'g', 300),
   (1247, 'Zucchini', '', 1),
@@ -822,7 +822,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1247, 'Mit Käse bestreuen und 25 Minuten backen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1248, 'Pfifferling-Rahm mit Semmelknödeln', 'Die wenigen Pfifferlinge vom Markt strecken sich mit Knödeln vom Vortag.', 3, 8, 30, 2, 2);
+  (1248, 'Pfifferling-Rahm mit Semmelknödeln', 'Die wenigen Pfifferlinge vom Markt strecken sich mit Knödeln vom Vortag.', 3, 13, 30, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1248, 'Pfifferling', 'g', 200),
   (1248, 'Brötchen', 'Stück', 3),
@@ -841,7 +841,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1248, 'Die Knödel mit dem Rahm anrichten.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1249, 'Spargel-Kartoffel-Pfanne mit Kochschinken', 'Dünne Spargelstangen und der Rest Schinken, mit Kartoffeln gebraten.', 3, 7, 30, 2, 2);
+  (1249, 'Spargel-Kartoffel-Pfanne mit Kochschinken', 'Dünne Spargelstangen und der Rest Schinken, mit Kartoffeln gebraten.', 3, 15, 30, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1249, 'Spargel', 'g', 400),
   (1249, 'Pellkartoffel', '', 5),

@@ -1,7 +1,7 @@
 -- Suppe (category 7), continued
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1701, 'Gemüsesuppe aus dem Kühlschrank', 'Was im Gemüsefach liegt, kommt in den Topf: die Mengen sind nur ein Vorschlag.', 7, 7, 45, 6, 6);
+  (1701, 'Gemüsesuppe aus dem Kühlschrank', 'Was im Gemüsefach liegt, kommt in den Topf: die Mengen sind nur ein Vorschlag.', 7, 15, 45, 6, 6);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1701, 'Karotte', '', 3),
   (1701, 'Lauch', 'Stange', 1),
@@ -93,7 +93,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1705, 'Die Suppe pürieren, den geriebenen Käse und die Sahne einrühren und mit Salz, Pfeffer und Muskat abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1706, 'Kürbissuppe mit Ingwer und Kokosmilch', 'Ein Stück Kürbis und eine Karotte ergeben eine sämige Suppe.', 7, 3, 35, 4, 4);
+  (1706, 'Kürbissuppe mit Ingwer und Kokosmilch', 'Ein Stück Kürbis und eine Karotte ergeben eine sämige Suppe.', 7, 12, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1706, 'Kürbis', 'g', 800),
   (1706, 'Karotte', '', 1),
@@ -110,7 +110,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1706, 'Die Kokosmilch zugeben, fein pürieren und mit Salz und Curry abschmecken. Mit Chiliflocken bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1707, 'Linsensuppe mit Bratwurst', 'Linsen aus der Vorratskammer und die Bratwürste vom Grillabend.', 7, 2, 50, 6, 6);
+  (1707, 'Linsensuppe mit Bratwurst', 'Linsen aus der Vorratskammer und die Bratwürste vom Grillabend.', 7, 14, 50, 6, 6);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1707, 'Linse', 'g', 250),
   (1707, 'Karotte', '', 2),
@@ -128,7 +128,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1707, 'Mit Essig, Salz, Pfeffer und Thymian abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1708, 'Hühnersuppe mit Nudeln und Gemüse', 'Das Gerippe und die Reste vom Grillhähnchen werden zur wärmenden Suppe.', 7, 1, 40, 4, 4);
+  (1708, 'Hühnersuppe mit Nudeln und Gemüse', 'Das Gerippe und die Reste vom Grillhähnchen werden zur wärmenden Suppe.', 7, 10, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1708, 'Grillhähnchen', '', 0.5),
   (1708, 'Nudel', 'g', 100),
@@ -146,7 +146,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1708, 'Das Fleisch in Stücken zugeben, mit Salz und Pfeffer abschmecken und mit Petersilie bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1709, 'Erbsensuppe mit Minze und Kassler', 'Tiefgekühlte Erbsen und ein Rest Kassler für eine grüne Suppe.', 7, 8, 30, 4, 4);
+  (1709, 'Erbsensuppe mit Minze und Kassler', 'Tiefgekühlte Erbsen und ein Rest Kassler für eine grüne Suppe.', 7, 13, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1709, 'Erbse', 'g', 500),
   (1709, 'Kartoffel', '', 1),
@@ -164,7 +164,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1709, 'Den Kassler würfeln, in einer Pfanne anbraten und über die Suppe geben.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1710, 'Blumenkohlsuppe mit Crème fraîche', 'Samtig und mild, auch für die Blätter und den Strunk.', 7, 4, 30, 4, 4);
+  (1710, 'Blumenkohlsuppe mit Crème fraîche', 'Samtig und mild, auch für die Blätter und den Strunk.', 7, 16, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1710, 'Blumenkohl', 'Kopf', 1),
   (1710, 'Kartoffel', '', 1),
@@ -181,7 +181,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1710, 'Die Crème fraîche einrühren, würzen und mit Schnittlauch servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1711, 'Chinakohlsuppe mit Ingwer und Tofu', 'Leicht und schnell, für den halben Chinakohl.', 7, 6, 25, 2, 2);
+  (1711, 'Chinakohlsuppe mit Ingwer und Tofu', 'Leicht und schnell, für den halben Chinakohl.', 7, 11, 25, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1711, 'Chinakohl', 'Kopf', 0.25),
   (1711, 'Tofu', 'g', 150),
@@ -304,7 +304,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1717, 'Die Kokosmilch einrühren, pürieren und mit Zitronensaft und Salz abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1718, 'Kalte Gurkensuppe mit Joghurt und Dill', 'Erfrischend an heißen Tagen, ganz ohne Kochen.', 7, 5, 10, 4, 4);
+  (1718, 'Kalte Gurkensuppe mit Joghurt und Dill', 'Erfrischend an heißen Tagen, ganz ohne Kochen.', 7, 17, 10, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1718, 'Salatgurke', '', 2),
   (1718, 'Joghurt', 'g', 500),
@@ -320,7 +320,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1718, 'Mit den Gurkenwürfeln und einigen Tropfen Öl servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1719, 'Fischsuppe mit Fenchel und Kartoffeln', 'Ein Stück Fisch, ein paar Krabben und eine Fenchelknolle.', 7, 5, 40, 4, 4);
+  (1719, 'Fischsuppe mit Fenchel und Kartoffeln', 'Ein Stück Fisch, ein paar Krabben und eine Fenchelknolle.', 7, 17, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1719, 'Fischfilet', 'g', 300),
   (1719, 'Krabbe', 'g', 100),

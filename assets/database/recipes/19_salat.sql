@@ -1,7 +1,7 @@
 -- Salat (category 9), continued
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1801, 'Brotsalat mit Tomaten und Gurke', 'Altbackenes Weißbrot saugt das Dressing auf und wird herrlich saftig.', 9, 3, 20, 4, 4);
+  (1801, 'Brotsalat mit Tomaten und Gurke', 'Altbackenes Weißbrot saugt das Dressing auf und wird herrlich saftig.', 9, 12, 20, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1801, 'Brot', 'g', 250),
   (1801, 'Tomate', '', 4),
@@ -38,7 +38,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1802, 'Mit Schnittlauch bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1803, 'Nudelsalat mit Erbsen und Schinken', 'Der Klassiker für gekochte Nudeln, mit leichtem Joghurtdressing.', 9, 1, 20, 4, 4);
+  (1803, 'Nudelsalat mit Erbsen und Schinken', 'Der Klassiker für gekochte Nudeln, mit leichtem Joghurtdressing.', 9, 10, 20, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1803, 'Nudel', 'g', 400),
   (1803, 'Erbse', 'g', 150),
@@ -71,7 +71,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1804, 'Reis, Gemüse und Thunfisch mit dem Dressing mischen und abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1805, 'Feldsalat mit Speck und Brotwürfeln', 'Brotreste und Speck geröstet über zartem Feldsalat.', 9, 4, 20, 2, 2);
+  (1805, 'Feldsalat mit Speck und Brotwürfeln', 'Brotreste und Speck geröstet über zartem Feldsalat.', 9, 16, 20, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1805, 'Feldsalat', 'g', 150),
   (1805, 'Brot', 'Scheibe', 2),
@@ -105,7 +105,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1806, 'Rucola und Birne anrichten, mit Dressing beträufeln und mit Walnüssen und gehobeltem Käse bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1807, 'Chinakohlsalat mit Orange und Erdnüssen', 'Ein Viertel Chinakohl wird mit Orange und Nüssen knackig.', 9, 6, 15, 4, 4);
+  (1807, 'Chinakohlsalat mit Orange und Erdnüssen', 'Ein Viertel Chinakohl wird mit Orange und Nüssen knackig.', 9, 11, 15, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1807, 'Chinakohl', 'Kopf', 0.5),
   (1807, 'Orange', '', 2),
@@ -122,7 +122,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1807, 'Alles mischen und mit grob gehackten Erdnüssen bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1808, 'Couscous-Salat mit Gurke, Tomate und Minze', 'Der Rest Couscous wird zum frischen Sommersalat.', 9, 3, 20, 4, 4);
+  (1808, 'Couscous-Salat mit Gurke, Tomate und Minze', 'Der Rest Couscous wird zum frischen Sommersalat.', 9, 12, 20, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1808, 'Couscous', 'g', 200),
   (1808, 'Salatgurke', '', 0.5),
@@ -156,7 +156,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1809, 'Mit Zitronensaft, Öl, Salz und Pfeffer abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1810, 'Radieschen-Gurken-Salat mit Dill', 'Ein Bund Radieschen und eine halbe Gurke in Joghurt.', 9, 7, 10, 4, 4);
+  (1810, 'Radieschen-Gurken-Salat mit Dill', 'Ein Bund Radieschen und eine halbe Gurke in Joghurt.', 9, 15, 10, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1810, 'Radieschen', 'Bund', 1),
   (1810, 'Salatgurke', '', 0.5),
@@ -187,7 +187,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1811, 'Alles mischen und mit gehackten Walnüssen bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1812, 'Fleischwurstsalat mit Gewürzgurken', 'Der Rest vom Ring Fleischwurst, pikant angemacht.', 9, 2, 15, 4, 4);
+  (1812, 'Fleischwurstsalat mit Gewürzgurken', 'Der Rest vom Ring Fleischwurst, pikant angemacht.', 9, 14, 15, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1812, 'Fleischwurst', 'g', 300),
   (1812, 'Gewürzgurke', '', 4),
@@ -235,7 +235,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1814, 'Die Frühlingszwiebeln in Ringe schneiden, mit dem zerbröselten Feta unterheben.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1815, 'Fenchel-Orangen-Salat mit Oliven', 'Eine Fenchelknolle und zwei Orangen, fein gehobelt.', 9, 5, 15, 2, 2);
+  (1815, 'Fenchel-Orangen-Salat mit Oliven', 'Eine Fenchelknolle und zwei Orangen, fein gehobelt.', 9, 17, 15, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1815, 'Fenchel', 'Knolle', 1),
   (1815, 'Orange', '', 2),
@@ -267,7 +267,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1816, 'Den Salat mit dem Dressing mischen und mit den Eiern belegen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1817, 'Tomaten-Mozzarella-Salat mit Baguette-Croûtons', 'Das halbe Baguette von gestern, geröstet über Tomaten und Mozzarella.', 9, 8, 15, 4, 4);
+  (1817, 'Tomaten-Mozzarella-Salat mit Baguette-Croûtons', 'Das halbe Baguette von gestern, geröstet über Tomaten und Mozzarella.', 9, 13, 15, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1817, 'Tomate', '', 5),
   (1817, 'Mozzarella', 'g', 125),
@@ -283,7 +283,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1817, 'Die Croûtons und das Basilikum darüberstreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1818, 'Kohlrabi-Karotten-Rohkost mit Apfel', 'Knackig und süß, mit gerösteten Sonnenblumenkernen.', 9, 7, 15, 4, 4);
+  (1818, 'Kohlrabi-Karotten-Rohkost mit Apfel', 'Knackig und süß, mit gerösteten Sonnenblumenkernen.', 9, 15, 15, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1818, 'Kohlrabi', '', 1),
   (1818, 'Karotte', '', 2),
@@ -299,7 +299,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1818, 'Die Sonnenblumenkerne in einer trockenen Pfanne rösten und darüberstreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1819, 'Spargelsalat mit Schinken und Ei', 'Für die Spargelstangen, die vom Essen übrig blieben.', 9, 4, 20, 2, 2);
+  (1819, 'Spargelsalat mit Schinken und Ei', 'Für die Spargelstangen, die vom Essen übrig blieben.', 9, 16, 20, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1819, 'Spargel', 'g', 500),
   (1819, 'Kochschinken', 'g', 100),
@@ -316,7 +316,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1819, 'Schinken und Eier unterheben und mit Schnittlauch bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1820, 'Kartoffelsalat mit Lachs und Dill', 'Ein Stück gebratener Lachs vom Vortag, mit Kartoffeln und Gurke.', 9, 5, 20, 4, 4);
+  (1820, 'Kartoffelsalat mit Lachs und Dill', 'Ein Stück gebratener Lachs vom Vortag, mit Kartoffeln und Gurke.', 9, 17, 20, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1820, 'Pellkartoffel', '', 8),
   (1820, 'Lachs', 'g', 200),
