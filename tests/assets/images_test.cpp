@@ -110,6 +110,12 @@ const std::vector<ShownImage>& shownImages()
         {"images/icon_rezept_fuss_kreis_merkliste2.png", 50, 50, Look::any},
         {"images/icon_rezept_fuss_kreis_planer1.png", 50, 50, Look::white},
         {"images/icon_rezept_fuss_kreis_planer2.png", 50, 50, Look::any},
+        // planner list
+        {"images/icon_titel_planer2.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_planer2.png", 120, 120, Look::white},
+        {"images/icon_list_planer.png", 24, 24, Look::any},
+        {"images/planer_strich1.png", 100, 20, Look::white},
+        {"images/icon_bu_einkaufsliste.png", 40, 40, Look::white},
     };
     return images;
 }
