@@ -305,6 +305,7 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     s.recipeOnPlannerAmount = 3;
     s.recipeOnPlannerID = s.recipeOnPlannerLastViewedID = 3;
     s.recipeOnPlannerLastViewedIndex = 2;
+    const int searchRecipe = s.lastViewedRecipeID;
     f.go("P6_planerrezept");
     EXPECT_EQ(f.navTitle(), "Rezept 2 von 3 der Planerliste");
     f.swipe(false);
@@ -312,7 +313,7 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     EXPECT_EQ(s.recipeOnPlannerLastViewedID, 2);
     EXPECT_EQ(s.recipeOnPlannerID, 2);
     EXPECT_EQ(f.navTitle(), "Rezept 1 von 3 der Planerliste");
-    EXPECT_EQ(s.lastViewedRecipeID, 0);
+    EXPECT_EQ(s.lastViewedRecipeID, searchRecipe) << "the planner's walk leaves the search's id alone";
 }
 
 // The road from a recipe onto the planner and back to the recipe from there.

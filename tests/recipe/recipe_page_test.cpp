@@ -47,6 +47,8 @@ TEST(RecipePage, LinesReadEmptyUntilTheirFadeHasRun)
 TEST(RecipePage, IdZeroShowsRecipeOneAndRecordsIt)
 {
     RecipePageFixture f;
+    // The search scene has put its first recipe there; a chef's page leaves 0.
+    f.state().lastViewedRecipeID = f.state().recipeResultListID = 0;
     f.go("R3_rezept");
     EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
     EXPECT_EQ(f.navTitle(), "ohne Titel");
