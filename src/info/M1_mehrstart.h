@@ -30,7 +30,7 @@ public:
 
     // The touch areas of the rows, in menu order.
     const std::vector<RectPtr>& rowAreas() const { return rowAreas_; }
-    const PageScroller* frame() const { return frame_.get(); }
+    PageScroller* frame() const { return frame_.get(); }
 
 private:
     void layOutHeader();

@@ -28,7 +28,7 @@ public:
     void onWillEnter() override;
     void onWillExit() override;
 
-    const InfoPage* page() const { return page_.get(); }
+    InfoPage* page() const { return page_.get(); }
     // The touch areas of the rows, in list order.
     const std::vector<RectPtr>& rowAreas() const { return rowAreas_; }
 

@@ -26,7 +26,7 @@ public:
     void onWillExit() override;
 
     // The page of the latest build; null before the first entry.
-    const InfoPage* page() const { return page_.get(); }
+    InfoPage* page() const { return page_.get(); }
     const SceneOptions& options() const { return options_; }
 
 protected:
