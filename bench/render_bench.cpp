@@ -46,7 +46,40 @@ void buildListPage(Platform& platform)
     }
 }
 
-void BM_RenderPhoneFrame(benchmark::State& state)
+// A menu as the overlay menu is during its fade: a dimming pane over the screen and a
+// panel of rows, each a background, a round marker and a text: 50 objects in one
+// group at half opacity, so the group is composed as one layer.
+void buildFadingMenu(Platform& platform)
+{
+    auto menu = platform.stage().root().insert(std::make_shared<Group>());
+    menu->alpha = 0.5f;
+    auto backdrop = menu->insert(std::make_shared<Rect>(platform.contentArea().width, platform.contentArea().height));
+    backdrop->fill = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    auto panel = menu->insert(std::make_shared<Rect>(280.0f, 420.0f));
+    panel->x = 20.0f;
+    panel->y = 60.0f;
+    panel->cornerRadius = 8.0f;
+    panel->fill = white;
+    for (int row = 0; row < 16; ++row) {
+        const float y = 70.0f + static_cast<float>(row) * 25.0f;
+        auto background = menu->insert(std::make_shared<Rect>(260.0f, 23.0f));
+        background->x = 30.0f;
+        background->y = y;
+        background->fill = rgb255(227, 241, 209);
+        auto marker = menu->insert(std::make_shared<Rect>(12.0f, 12.0f));
+        marker->x = 36.0f;
+        marker->y = y + 5.0f;
+        marker->cornerRadius = 6.0f;
+        marker->fill = rgb255(106, 185, 0);
+        auto text = menu->insert(std::make_shared<Text>(platform.textEngine(), "Eintrag " + std::to_string(row),
+                                                        TextStyle{"KelvoSansOffice", 14.0f}));
+        text->x = 56.0f;
+        text->y = y + 3.0f;
+    }
+}
+
+// Frames of a phone at scale 2 showing what `build` puts on the stage.
+void renderPhoneFrames(benchmark::State& state, void (*build)(Platform&), const char* label)
 {
     TempDir documents;
     PlatformConfig config;
@@ -56,14 +89,25 @@ void BM_RenderPhoneFrame(benchmark::State& state)
     config.documentsDir = documents.path();
     config.headless = true;
     Platform platform(config);
-    buildListPage(platform);
+    build(platform);
     platform.render(); // texts rasterised once, as after the first frame on screen
     for (auto _ : state) {
         platform.render();
     }
-    state.SetLabel("300 objects, 100 texts, 640x1138 software");
+    state.SetLabel(label);
+}
+
+void BM_RenderPhoneFrame(benchmark::State& state)
+{
+    renderPhoneFrames(state, buildListPage, "300 objects, 100 texts, 640x1138 software");
 }
 BENCHMARK(BM_RenderPhoneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderPhoneFadingMenuFrame(benchmark::State& state)
+{
+    renderPhoneFrames(state, buildFadingMenu, "a 50-object group at alpha 0.5, 640x1138 software");
+}
+BENCHMARK(BM_RenderPhoneFadingMenuFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace olv

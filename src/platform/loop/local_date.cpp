@@ -1,6 +1,7 @@
 #include "platform/loop/local_date.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace olv {
@@ -46,6 +47,25 @@ LocalDate todayLocal()
     std::tm local{};
     localtime_r(&now, &local);
     return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string eightDigitDate(const LocalDate& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string dayOfYearText(const LocalDate& date)
+{
+    using namespace std::chrono;
+    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
+                             day{static_cast<unsigned>(date.day)}};
+    const year_month_day newYear{year{date.year}, January, day{1}};
+    const auto days = (sys_days{ymd} - sys_days{newYear}).count() + 1;
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", static_cast<int>(days));
+    return text;
 }
 
 } // namespace olv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace olv {
@@ -16,5 +17,10 @@ struct LocalDate {
 // "YYYY-MM-DD" with a real month and day; none otherwise.
 std::optional<LocalDate> parseLocalDate(std::string_view text);
 LocalDate todayLocal();
+
+// "YYYYMMDD": eight digits that compare as texts in date order.
+std::string eightDigitDate(const LocalDate& date);
+// The day of the year as three digits, "001" to "366".
+std::string dayOfYearText(const LocalDate& date);
 
 } // namespace olv

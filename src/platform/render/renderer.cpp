@@ -6,6 +6,7 @@
 #include "platform/display/sprite.h"
 #include "platform/display/text.h"
 #include "platform/render/draw_primitives.h"
+#include "platform/render/drawn_bounds.h"
 #include "platform/render/shape_outline.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ namespace {
 
 const Color placeholderFill = rgb255(220, 220, 220);
 const Color placeholderCross = rgb255(150, 150, 150);
+
+std::size_t visibleChildCount(const Group& group)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        group.children(), [](const DisplayObjectPtr& child) { return child->isVisible && child->alpha > 0.0f; }));
+}
 
 } // namespace
 
@@ -63,12 +70,10 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parent, flo
     }
     const Affine m = parent.then(localTransform(object));
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
-        if (group->clip) {
-            drawClipped(*group, *group->clip, m, alpha);
-            return;
-        }
-        for (const DisplayObjectPtr& child : group->children()) {
-            drawObject(*child, m, alpha);
+        if (alpha < 1.0f && visibleChildCount(*group) > 1) {
+            drawLayered(*group, m, alpha);
+        } else {
+            drawChildren(*group, m, alpha);
         }
     } else if (const auto* rect = dynamic_cast<const Rect*>(&object)) {
         drawRect(*rect, m, alpha);
@@ -81,25 +86,83 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parent, flo
     }
 }
 
+void Renderer::drawChildren(const Group& group, const Affine& m, float alpha)
+{
+    if (group.clip) {
+        drawClipped(group, *group.clip, m, alpha);
+        return;
+    }
+    for (const DisplayObjectPtr& child : group.children()) {
+        drawObject(*child, m, alpha);
+    }
+}
+
+// A faded group is composed at full opacity first and the result faded, so its children
+// do not show through each other. The layer starts as a copy of what lies below: the
+// opaque layer faded over that backdrop is exactly the group's picture at its opacity,
+// with nothing but the standard blend mode (every SDL renderer has it; the software one
+// has no premultiplied blending), and an opaque layer blends fast in software.
+void Renderer::drawLayered(const Group& group, const Affine& m, float alpha)
+{
+    SDL_Renderer* r = target_.sdlRenderer();
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(r, &clip);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(r, &outputWidth, &outputHeight);
+    if (SDL_RectEmpty(&clip)) {
+        clip = SDL_Rect{0, 0, outputWidth, outputHeight};
+    }
+    const auto bounds = drawnBounds(group, m, [this](const Text& text) { return textExtent(text); });
+    SDL_Rect box = bounds ? bounds->outerPixels() : SDL_Rect{};
+    if (!bounds || SDL_IntersectRect(&clip, &box, &box) == SDL_FALSE) {
+        return;
+    }
+    SDL_Texture* layer = layers_.at(r, layerDepth_, outputWidth, outputHeight);
+    if (layer == nullptr || !copyBackdrop(box, layer)) {
+        drawChildren(group, m, alpha); // no layers here: each child fades on its own
+        return;
+    }
+    SDL_Texture* below = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, layer);
+    SDL_RenderSetClipRect(r, &box);
+    ++layerDepth_;
+    drawChildren(group, m, 1.0f);
+    --layerDepth_;
+    SDL_SetRenderTarget(r, below);
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetTextureAlphaMod(layer, toSdlColor(white, alpha).a);
+    SDL_RenderCopy(r, layer, &box, &box);
+}
+
+// Reads the box of the current target into the same box of the layer.
+bool Renderer::copyBackdrop(const SDL_Rect& box, SDL_Texture* layer)
+{
+    backdrop_.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+    const int pitch = box.w * 4;
+    return SDL_RenderReadPixels(target_.sdlRenderer(), &box, LayerTextures::format, backdrop_.data(), pitch) == 0 &&
+           SDL_UpdateTexture(layer, &box, backdrop_.data(), pitch) == 0;
+}
+
+Point Renderer::textExtent(const Text& text)
+{
+    const TextTextureCache::Entry* entry = texts_.get(target_.sdlRenderer(), text_, text, pixelsPerUnit_);
+    if (entry == nullptr) {
+        return {0.0f, 0.0f};
+    }
+    return {static_cast<float>(entry->pixelWidth) / pixelsPerUnit_,
+            static_cast<float>(entry->pixelHeight) / pixelsPerUnit_};
+}
+
 // The children inside the clip box (its upright bounding box when rotated) and the clip in force.
 void Renderer::drawClipped(const Group& group, const ClipBox& clip, const Affine& m, float alpha)
 {
     SDL_Renderer* r = target_.sdlRenderer();
-    const Point corners[] = {m.apply({0.0f, 0.0f}), m.apply({clip.width, 0.0f}), m.apply({0.0f, clip.height}),
-                             m.apply({clip.width, clip.height})};
-    float x0 = corners[0].x;
-    float y0 = corners[0].y;
-    float x1 = x0;
-    float y1 = y0;
-    for (const Point& c : corners) {
-        x0 = std::min(x0, c.x);
-        y0 = std::min(y0, c.y);
-        x1 = std::max(x1, c.x);
-        y1 = std::max(y1, c.y);
-    }
-    const int left = static_cast<int>(std::lround(x0));
-    const int top = static_cast<int>(std::lround(y0));
-    SDL_Rect box{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+    const PixelBox clipBox = transformedBox(m, 0.0f, 0.0f, clip.width, clip.height);
+    const int left = static_cast<int>(std::lround(clipBox.x0));
+    const int top = static_cast<int>(std::lround(clipBox.y0));
+    SDL_Rect box{left, top, static_cast<int>(std::lround(clipBox.x1)) - left,
+                 static_cast<int>(std::lround(clipBox.y1)) - top};
     const bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
     SDL_Rect previous{};
     SDL_RenderGetClipRect(r, &previous);
@@ -196,8 +259,7 @@ void Renderer::drawText(const Text& text, const Affine& m, float alpha)
     if (entry == nullptr) {
         return;
     }
-    const float w = static_cast<float>(entry->pixelWidth) / pixelsPerUnit_;
-    const float h = static_cast<float>(entry->pixelHeight) / pixelsPerUnit_;
+    const auto [w, h] = textExtent(text);
     drawTexture(target_.sdlRenderer(), entry->texture.get(), SDL_Rect{0, 0, entry->pixelWidth, entry->pixelHeight},
                 entry->pixelWidth, entry->pixelHeight, m, w, h, toSdlColor(Color{1, 1, 1, text.color.a}, alpha));
 }

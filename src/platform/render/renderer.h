@@ -3,12 +3,15 @@
 #include "platform/display/stage.h"
 #include "platform/images/image_store.h"
 #include "platform/render/affine.h"
+#include "platform/render/layer_textures.h"
 #include "platform/render/render_target.h"
 #include "platform/render/text_texture_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/text/sdl_text_engine.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace olv {
 
@@ -20,8 +23,9 @@ class Sprite;
 class Text;
 
 // Draws the display tree into a render target: the same code for the window and
-// for offscreen surfaces. Opacity multiplies down the tree, invisible objects and
-// everything in them are skipped, a clipped group shows its children only inside
+// for offscreen surfaces. Opacity multiplies down the tree; a faded group with more
+// than one child shown is composed as one layer and faded as a whole. Invisible
+// objects and everything in them are skipped, a clipped group shows its children only inside
 // its clip box, and the area outside the content area is black.
 class Renderer {
 public:
@@ -36,6 +40,10 @@ public:
 
 private:
     void drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha);
+    void drawChildren(const Group& group, const Affine& m, float alpha);
+    void drawLayered(const Group& group, const Affine& m, float alpha);
+    bool copyBackdrop(const SDL_Rect& box, SDL_Texture* layer);
+    Point textExtent(const Text& text);
     void drawClipped(const Group& group, const ClipBox& clip, const Affine& m, float alpha);
     void drawRect(const Rect& rect, const Affine& m, float alpha);
     void drawImage(const Image& image, const Affine& m, float alpha);
@@ -49,7 +57,10 @@ private:
     ImageStore& images_;
     TextTextureCache texts_;
     std::map<const SDL_Surface*, TexturePtr> imageTextures_;
-    float pixelsPerUnit_ = 1.0f; // of the frame being drawn
+    LayerTextures layers_;
+    std::size_t layerDepth_ = 0;     // faded groups being composed around the current object
+    std::vector<uint32_t> backdrop_; // pixels read for a layer, kept to spare allocations
+    float pixelsPerUnit_ = 1.0f;     // of the frame being drawn
 };
 
 } // namespace olv

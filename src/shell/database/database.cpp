@@ -67,6 +67,11 @@ Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue
     return Statement(db_, sql, params);
 }
 
+Statement Database::prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const
+{
+    return Statement(db_, sql, params);
+}
+
 bool Database::execute(std::string_view sql, std::initializer_list<SqlValue> params) const
 {
     return prepare(sql, params).run();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ public:
 
     // One statement with its `?` parameters bound in order.
     Statement prepare(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    // The same with a number of parameters known only at run time (an IN list).
+    Statement prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const;
     // Runs one statement that returns no rows; true when it completed.
     bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
     // The first column of the first row of a count query, by position; 0 without a row.

@@ -1,28 +1,57 @@
 #include "shell/database/mentor_rows.h"
 
-namespace olv {
+#include "shell/text/list_text_cut.h"
 
-std::vector<MentorRow> readMentorRows(const Database& db)
+namespace olv {
+namespace {
+
+MentorRow recordOf(const Statement& row)
 {
-    std::vector<MentorRow> rows;
-    Statement s = db.prepare("SELECT uid, name AS firstname, lastname, description, recipes_amount AS amount "
-                             "FROM olvapp_mentor ORDER BY lastname, rowid");
-    while (s.next()) {
-        rows.push_back(MentorRow{.uid = s.integerOr("uid", 0),
-                                 .firstname = s.textOr("firstname", ""),
-                                 .lastname = s.textOr("lastname", ""),
-                                 .description = s.textOr("description", ""),
-                                 .amount = s.integerOr("amount", 0)});
-    }
-    return rows;
+    return MentorRow{
+        .uid = row.integerOr("uid", 0),
+        .firstname = row.textOr("firstname", ""),
+        .lastname = row.textOr("lastname", ""),
+        .description = row.textOr("description", ""),
+        .nchars = row.integerOr("nchars", 0),
+        .amount = row.integerOr("amount", 0),
+    };
 }
 
-std::vector<int> readMentorRecipeUids(const Database& db, std::int64_t mentorUid)
+Statement mentorStatement(const Database& db, std::optional<std::size_t> descriptionLength)
+{
+    if (descriptionLength) {
+        return db.prepare("SELECT uid, name AS firstname, lastname, substr(description, 1, ?) AS description, "
+                          "length(description) AS nchars, recipes_amount AS amount FROM olvapp_mentor "
+                          "ORDER BY lastname, uid",
+                          {static_cast<std::int64_t>(*descriptionLength)});
+    }
+    return db.prepare("SELECT uid, name AS firstname, lastname, description, length(description) AS nchars, "
+                      "recipes_amount AS amount FROM olvapp_mentor ORDER BY lastname, uid");
+}
+
+} // namespace
+
+std::vector<MentorRow> readMentorRows(const Database& db, std::optional<std::size_t> descriptionLength)
+{
+    std::vector<MentorRow> records;
+    Statement rows = mentorStatement(db, descriptionLength);
+    while (rows.next()) {
+        records.push_back(recordOf(rows));
+    }
+    return records;
+}
+
+std::string shownDescription(const MentorRow& row, std::size_t descriptionLength)
+{
+    return shownDescription(row.description, row.nchars, descriptionLength);
+}
+
+std::vector<int> mentorRecipeList(const Database& db, std::int64_t mentorUid)
 {
     std::vector<int> uids;
-    Statement s = db.prepare("SELECT uid FROM olvapp_recipe WHERE mentor = ? ORDER BY title, uid", {mentorUid});
-    while (s.next()) {
-        if (const auto uid = s.integer("uid")) {
+    Statement rows = db.prepare("SELECT uid FROM olvapp_recipe WHERE mentor = ? ORDER BY title", {mentorUid});
+    while (rows.next()) {
+        if (const auto uid = rows.integer("uid")) {
             uids.push_back(static_cast<int>(*uid));
         }
     }

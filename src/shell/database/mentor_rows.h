@@ -2,25 +2,35 @@
 
 #include "shell/database/database.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace olv {
 
-// One chef (row of olvapp_mentor) as the chef lists read it.
+// One chef (mentorRow). Text columns that are NULL read as "".
 struct MentorRow {
-    std::int64_t uid = 0;
-    std::string firstname; // the column `name`
+    std::int64_t uid = 0; // the value of olvapp_recipe.mentor for the chef's recipes
+    std::string firstname;
     std::string lastname;
-    std::string description; // whole
-    std::int64_t amount = 0; // `recipes_amount`, as stored
+    std::string description; // cut to the length asked for, or whole
+    std::int64_t nchars = 0;  // the description's full length in characters
+    std::int64_t amount = 0;  // recipes_amount, as stored
+
+    friend bool operator==(const MentorRow&, const MentorRow&) = default;
 };
 
-// Every chef by last name; equal last names keep the table's own order (rowid).
-std::vector<MentorRow> readMentorRows(const Database& db);
+// Every chef, ordered by last name in the database's byte order (equal last names
+// in the table's order). With `descriptionLength` each description is cut to that
+// many characters; without, it is read whole.
+std::vector<MentorRow> readMentorRows(const Database& db, std::optional<std::size_t> descriptionLength = {});
 
-// The uids of a chef's recipes ordered by title (ties by uid).
-std::vector<int> readMentorRecipeUids(const Database& db, std::int64_t mentorUid);
+// The description a chefs list row shows for the record read with `descriptionLength`.
+std::string shownDescription(const MentorRow& row, std::size_t descriptionLength);
+
+// The uids of the chef's recipes, ordered by title.
+std::vector<int> mentorRecipeList(const Database& db, std::int64_t mentorUid);
 
 } // namespace olv

@@ -47,6 +47,11 @@ std::string_view columnText(sqlite3_stmt* stmt, int index)
 } // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql, std::initializer_list<SqlValue> params)
+    : Statement(db, sql, std::span<const SqlValue>(params.begin(), params.size()))
+{
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql, std::span<const SqlValue> params)
 {
     if (!db) {
         return;
@@ -81,7 +86,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
     return *this;
 }
 
-void Statement::bindAll(std::initializer_list<SqlValue> params)
+void Statement::bindAll(std::span<const SqlValue> params)
 {
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_)) {
         ok_ = false;

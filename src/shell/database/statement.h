@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class Statement {
 public:
     Statement() = default;
     Statement(sqlite3* db, std::string_view sql, std::initializer_list<SqlValue> params);
+    Statement(sqlite3* db, std::string_view sql, std::span<const SqlValue> params);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -57,7 +59,7 @@ private:
     int columnIndex(std::string_view column) const;
     std::optional<std::int64_t> integerAtIndex(int index) const;
     std::optional<double> realAtIndex(int index) const;
-    void bindAll(std::initializer_list<SqlValue> params);
+    void bindAll(std::span<const SqlValue> params);
 
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;

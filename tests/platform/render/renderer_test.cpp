@@ -81,6 +81,53 @@ TEST_F(RenderFixture, FillsOpacityVisibilityAndTheWhiteBackground)
     expectColour(at(90, 90), 255, 255, 255);
 }
 
+// Two overlapping opaque rects, red below and blue above, in a group of the given opacity.
+GroupPtr overlappingPair(Group& parent, float alpha)
+{
+    auto group = parent.insert(std::make_shared<Group>());
+    group->alpha = alpha;
+    auto lower = group->insert(std::make_shared<Rect>(30.0f, 30.0f));
+    lower->fill = rgb255(255, 0, 0);
+    auto upper = group->insert(std::make_shared<Rect>(30.0f, 30.0f));
+    upper->fill = rgb255(0, 0, 255);
+    upper->x = 15.0f;
+    return group;
+}
+
+TEST_F(RenderFixture, AFadedGroupFadesAsOneLayer)
+{
+    auto faded = overlappingPair(stage.root(), 0.5f);
+    faded->x = 5.0f;
+    faded->y = 5.0f;
+    auto outer = stage.root().insert(std::make_shared<Group>());
+    outer->alpha = 0.5f;
+    outer->y = 50.0f;
+    outer->insert(std::make_shared<Rect>(100.0f, 40.0f))->fill = black;
+    overlappingPair(*outer, 0.5f)->x = 5.0f; // nested: a quarter of the pair over half-faded black
+    draw();
+    expectColour(at(30, 20), 128, 128, 255); // the overlap shows the upper rect only
+    expectColour(at(40, 20), 128, 128, 255);
+    expectColour(at(10, 20), 255, 128, 128);
+    expectColour(at(80, 20), 255, 255, 255);
+    expectColour(at(30, 70), 128, 128, 191); // 0.25 blue + 0.25 black + 0.5 white
+    expectColour(at(10, 70), 191, 128, 128);
+    expectColour(at(80, 70), 128, 128, 128); // the black rect alone at 0.5
+}
+
+TEST_F(RenderFixture, AFadedGroupLayerKeepsClipBoxesAndLeavesTheClipAsItWas)
+{
+    auto scroller = stage.root().insert(std::make_shared<Group>());
+    scroller->clip = ClipBox{40.0f, 100.0f};
+    auto faded = overlappingPair(*scroller, 0.5f); // the upper rect reaches beyond the clip box at x 40
+    faded->x = 0.0f;
+    draw();
+    expectColour(at(35, 10), 128, 128, 255);
+    expectColour(at(42, 10), 255, 255, 255);
+    rect(60, 60, 10, 10, rgb255(0, 255, 0)); // drawn after the layer, outside the clip box
+    draw();
+    expectColour(at(65, 65), 0, 255, 0);
+}
+
 TEST_F(RenderFixture, AClippedGroupShowsItsChildrenOnlyInsideItsClipBox)
 {
     auto outer = stage.root().insert(std::make_shared<Group>());

@@ -1,0 +1,420 @@
+// The recipe page's layout, top to bottom: header band, chef box, ingredients,
+// spices, steps, time, greeting, the two panels and the fresh band.
+#include "recipe/recipe_page.h"
+
+#include "recipe/recipe_page_text.h"
+#include "shell/app.h"
+#include "shell/touch/hand_over_touch.h"
+
+#include <algorithm>
+
+namespace olv {
+namespace {
+
+constexpr float blockGap = 20.0f;
+constexpr float headingGap = 5.0f;
+constexpr float headerToggleDistance = 40.0f;
+constexpr float lexiconRowDistance = 20.0f;
+constexpr float buttonDistance = 10.0f;
+constexpr double pressFadeMs = 200.0;
+constexpr float arrowSize = 15.0f;
+constexpr float circleSize = 50.0f;
+constexpr int spiceLexiconID = 41;
+
+const std::string freshBandText = "Dieses Rezept ist mit dem letzten Update hinzugekommen.";
+
+float bottomOf(const DisplayObject& object)
+{
+    return object.y + object.height();
+}
+
+// The host of an address: without its scheme and its path.
+std::string hostOf(const std::string& url)
+{
+    std::string host = url;
+    if (const auto scheme = host.find("://"); scheme != std::string::npos) {
+        host.erase(0, scheme + 3);
+    }
+    if (const auto path = host.find('/'); path != std::string::npos) {
+        host.erase(path);
+    }
+    return host;
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) {
+            text += separator;
+        }
+        text += part;
+    }
+    return text;
+}
+
+// A pressed look that fades `target` between two opacities; the action runs on release.
+HandOverTouch fadingPress(EventLoop& loop, const Owner& owner, const DisplayObjectPtr& target, float rest,
+                          float pressed, float distance, std::function<void()> action)
+{
+    std::weak_ptr<DisplayObject> weak = target; // the listener may sit on the target itself
+    auto fadeTo = [&loop, &owner, weak](float alpha) {
+        if (auto object = weak.lock()) {
+            loop.tween(object, {.timeMs = pressFadeMs, .alpha = alpha}, owner);
+        }
+    };
+    return HandOverTouch{
+        .handOverDistance = distance,
+        .press = [fadeTo, pressed] { fadeTo(pressed); },
+        .dragAway = [fadeTo, rest] { fadeTo(rest); },
+        .release =
+            [fadeTo, rest, action = std::move(action)] {
+                fadeTo(rest);
+                action();
+            },
+    };
+}
+
+void centreVertically(DisplayObject& object, float top, float height)
+{
+    object.y = top + (height - object.height()) / 2.0f;
+}
+
+} // namespace
+
+float RecipePage::layOutHeader()
+{
+    const DesignTokens& d = app_.design();
+    const float screenWidth = app_.platform().contentArea().width;
+    const RecipePageRow& recipe = *content_.recipe;
+    const bool tablet = app_.device().isTablet;
+    const std::string folder = tablet ? "imagestablet/" : "images/";
+    const float plannerWidth = tablet ? 90.0f : 60.0f;
+    const float plannerHeight = tablet ? 120.0f : 80.0f;
+    const float heartSize = tablet ? 90.0f : 60.0f;
+    const float contentStart = d.scrollerLayout.ContentStart;
+    const float plannerTop = contentStart - 10.0f;
+    const float heartTop = plannerTop + plannerHeight;
+
+    headerBand_ = addRect(0, d.scrollerLayout.LayoutStart, screenWidth, 0, DesignTokens::Green100.color());
+
+    auto icon = [&](const std::string& file, float w, float h, float top) {
+        auto image = addImage(folder + file, w, h);
+        image->anchorX = 1.0f;
+        image->x = screenWidth;
+        image->y = top;
+        return image;
+    };
+    headerPlanner_.off = icon("icon_rezept_titel_planer1.png", plannerWidth, plannerHeight, plannerTop);
+    headerPlanner_.on = icon("icon_rezept_titel_planer2.png", plannerWidth, plannerHeight, plannerTop);
+    headerHeart_.off = icon("icon_rezept_titel_merken2.png", heartSize, heartSize, heartTop);
+    headerHeart_.off->alpha = 0.5f;
+    headerHeart_.off->tint = DesignTokens::DarkGreen100.color();
+    headerHeart_.on = icon("icon_rezept_titel_merken4.png", heartSize, heartSize, heartTop);
+
+    const bool fresh = recipe.fresh == "1";
+    auto category = addText(categoryLineText(recipe.category, recipe.category2, fresh), d.myFonts.sansBold,
+                            d.fontSize.recipeCatTitle, DesignTokens::DarkGreen100dark20.color());
+    category->x = d.screenPadding.left;
+    category->y = contentStart;
+    if (fresh) {
+        auto freshIcon = addImage("images/icon_fresh_darkgreen_200.png", 50.0f, 50.0f);
+        freshIcon->alpha = 0.3f;
+        freshIcon->x = category->x + category->width() + 5.0f;
+        freshIcon->y = contentStart - 15.0f;
+    }
+
+    auto title = addText(recipe.title, d.myFonts.serifRegular, d.fontSize.screenTitle, white,
+                         d.layoutWidth - plannerWidth - 10.0f);
+    title->x = d.screenPadding.left;
+    title->y = bottomOf(*category) + 5.0f;
+
+    auto description = addText(recipe.description, d.myFonts.sansItalic, d.fontSize.recipeCatTitle, white,
+                               d.layoutWidth - heartSize);
+    description->x = d.screenPadding.left;
+    description->y = std::max(bottomOf(*title), plannerTop + plannerHeight) + 10.0f;
+
+    // The touch areas are the same on tablets, so they cover the larger icons' upper right part.
+    auto area = [&](float height, float top, void (RecipePage::*action)()) {
+        auto sensor = addRect(screenWidth, top, 60.0f, height, white);
+        sensor->anchorX = 1.0f;
+        sensor->alpha = 0.0f;
+        handOverTouch(sensor, app_.platform().touches(),
+                      {.handOverDistance = headerToggleDistance, .release = [this, action] { (this->*action)(); }});
+    };
+    area(80.0f, plannerTop, &RecipePage::togglePlanner);
+    area(60.0f, heartTop, &RecipePage::toggleFavorite);
+
+    const float bandEnd = std::max(bottomOf(*description) + 10.0f, heartTop + heartSize);
+    headerBand_->setSize(screenWidth, bandEnd - d.scrollerLayout.LayoutStart);
+    showPlannerState();
+    showFavoriteState();
+    return bandEnd;
+}
+
+// The band grows by 25 units; the box begins above its new lower edge.
+float RecipePage::layOutChef(float bandBottom)
+{
+    const DesignTokens& d = app_.design();
+    const float screenWidth = app_.platform().contentArea().width;
+    const ChefRow& chef = *content_.chef;
+    bandBottom += 25.0f;
+    headerBand_->setSize(screenWidth, bandBottom - d.scrollerLayout.LayoutStart);
+
+    const float boxTop = bandBottom - (d.fontSize.recipeMentorTitle + 8.0f);
+    const float boxWidth = screenWidth - d.screenPadding.left2 - d.screenPadding.right2;
+    auto box = addRect(d.screenPadding.left2, boxTop, boxWidth, 0, DesignTokens::Green100dark40.color());
+    auto icon = addImage("images/icon_rezept_kochpate.png", 50.0f, 50.0f);
+    icon->x = box->x;
+    icon->y = boxTop;
+
+    const float textX = box->x + icon->width() + 10.0f;
+    const float textWrap = boxWidth - icon->width() - 20.0f;
+    auto heading = addText("KOCHPATE", d.myFonts.sansBold, d.fontSize.recipeMentorTitle,
+                           DesignTokens::Green100.color(), textWrap);
+    heading->x = textX;
+    heading->y = boxTop + 10.0f;
+    auto name = addText(chef.firstname + " " + chef.lastname, d.myFonts.sansBold, d.fontSize.recipeMentorName, white,
+                        textWrap);
+    name->x = textX;
+    name->y = bottomOf(*heading);
+    auto description = addText(chef.description, d.myFonts.sansRegular, d.fontSize.recipeMentorDescr, white,
+                               d.layoutWidth);
+    description->x = d.screenPadding.left;
+    description->y = std::max(bottomOf(*icon), bottomOf(*name)) + 5.0f;
+
+    const float boxEnd = bottomOf(*description) + 10.0f;
+    box->setSize(boxWidth, boxEnd - boxTop);
+    return boxEnd;
+}
+
+float RecipePage::layOutIngredients(float top)
+{
+    const DesignTokens& d = app_.design();
+    const Color green = DesignTokens::Green100.color();
+    auto heading = addText("ZUTATEN", d.myFonts.sansBold, d.fontSize.title2, green);
+    heading->x = d.screenPadding.left;
+    heading->y = top;
+    portionsLine_ = addText(portionsLineText(content_.recipe->portions), d.myFonts.sansRegular, d.fontSize.baseFont,
+                            green);
+    portionsLine_->x = d.screenPadding.left;
+    portionsLine_->y = bottomOf(*heading);
+
+    const float buttonWidth = 0.38f * d.layoutWidth;
+    const float buttonHeight =
+        app_.device().isTablet ? heading->height() + portionsLine_->height() - 10.0f : 25.0f;
+    auto button = addRect(d.screenPadding.left + d.layoutWidth - buttonWidth, top + 3.0f, buttonWidth, buttonHeight,
+                          white);
+    button->gradient = DesignTokens::buttonGreen80gradient.gradient();
+    button->strokeWidth = d.buttonHeight.smallButtonStroke;
+    button->stroke = DesignTokens::buttonGreen80stroke.color();
+    button->alpha = 0.8f;
+    auto label = addText("ANPASSEN", d.myFonts.sansBold, d.fontSize.bigButtonText, white);
+    label->x = button->x + (buttonWidth - label->width()) / 2.0f;
+    label->y = button->y + (buttonHeight - label->height()) / 2.0f - 1.0f;
+    handOverTouch(button, app_.platform().touches(),
+                  fadingPress(app_.loop(), owner(), button, 0.8f, 1.0f, buttonDistance,
+                              [this] { openPortionsPicker(); }));
+
+    const float rowGap = app_.device().isTablet ? 3.0f : d.buttonHeight.listButtonDist;
+    float y = bottomOf(*portionsLine_) + 10.0f;
+    float bottom = y;
+    for (const IngredientLineRow& line : content_.ingredients) {
+        const std::optional<int> lexID = lexiconLinkID(line.lexid);
+        TextPtr text;
+        auto row = addListRow(y, "Zutat noch leer", d.layoutWidth - 20.0f, lexID.has_value(), false, &text);
+        if (lexID) {
+            linkToLexicon(row, *lexID, line.title_pl);
+        }
+        ingredientLabels_.push_back(text);
+        bottom = bottomOf(*row);
+        y = bottom + rowGap;
+    }
+    return bottom;
+}
+
+// The next block's top: 20 units below the spice row, or `top` itself without spices.
+float RecipePage::layOutSpices(float top)
+{
+    if (content_.spices.empty()) {
+        return top;
+    }
+    const DesignTokens& d = app_.design();
+    auto heading = addText("GEWÜRZE", d.myFonts.sansBold, d.fontSize.title2, DesignTokens::Green100.color());
+    heading->x = d.screenPadding.left;
+    heading->y = top;
+    auto row = addListRow(bottomOf(*heading) + headingGap, joined(content_.spices, ", "), d.layoutWidth - 40.0f, true,
+                          true, nullptr);
+    linkToLexicon(row, spiceLexiconID, "Gewürze");
+    return bottomOf(*row) + blockGap;
+}
+
+float RecipePage::layOutSteps(float top)
+{
+    const DesignTokens& d = app_.design();
+    auto heading = addText("ZUBEREITUNG", d.myFonts.sansBold, d.fontSize.title2, DesignTokens::Green100.color());
+    heading->x = d.screenPadding.left;
+    heading->y = top;
+    float y = bottomOf(*heading) + headingGap;
+    float bottom = bottomOf(*heading);
+    for (std::size_t i = 0; i < content_.steps.size(); ++i) {
+        const std::size_t number = i + 1;
+        auto numberText = addText(std::to_string(number) + ".", d.myFonts.sansRegular, d.fontSize.baseFont,
+                                  DesignTokens::Green100.color());
+        numberText->x = d.screenPadding.left;
+        numberText->y = y;
+        auto text = addText(stepLineText(number, content_.steps[i]), d.myFonts.sansRegular, d.fontSize.baseFont,
+                            black, d.layoutWidth);
+        text->x = d.screenPadding.left;
+        text->y = y;
+        bottom = bottomOf(*text);
+        y = bottom + 0.5f * d.fontSize.baseFont;
+    }
+    return bottom;
+}
+
+float RecipePage::layOutTimeAndGreeting(float top)
+{
+    const DesignTokens& d = app_.design();
+    const Color green = DesignTokens::Green100.color();
+    auto block = [&](const std::string& heading, float at) {
+        auto text = addText(heading, d.myFonts.sansBold, d.fontSize.title2, green);
+        text->x = d.screenPadding.left;
+        text->y = at;
+        return bottomOf(*text) + headingGap;
+    };
+    auto line = [&](const std::string& text, Color color, float at) {
+        auto label = addText(text, d.myFonts.sansRegular, d.fontSize.baseFont, color, d.layoutWidth);
+        label->x = d.screenPadding.left;
+        label->y = at;
+        return bottomOf(*label);
+    };
+    const float timeBottom = line(content_.recipe->time + " Minuten", black, block("ZUBEREITUNGSZEIT", top));
+    const float greetingTop = block("GUTEN APPETIT!", timeBottom + blockGap);
+    const float firstLine = line("Weitere Rezepte finden sich unter", green, greetingTop);
+    return line(hostOf(app_.settings().initiativeHomeUrl), green, firstLine);
+}
+
+float RecipePage::layOutPanels(float top)
+{
+    const float favoritesEnd = layOutTogglePanel(top, "MERKEN", "merkliste", "zur Merkliste", panelFavorite_,
+                                                 &RecipePage::toggleFavorite, &RecipePage::openFavorites);
+    addRect(0, favoritesEnd, app_.platform().contentArea().width, 2.0f, DesignTokens::Green60.color());
+    const float plannerEnd = layOutTogglePanel(favoritesEnd + 2.0f, "PLANEN", "planer", "zur Planerliste",
+                                               panelPlanner_, &RecipePage::togglePlanner, &RecipePage::openPlanner);
+    showPlannerState();
+    showFavoriteState();
+    return plannerEnd;
+}
+
+float RecipePage::layOutTogglePanel(float top, const std::string& title, const std::string& imageStem,
+                                    const std::string& linkLabel, ToggleLook& look, void (RecipePage::*toggle)(),
+                                    void (RecipePage::*link)())
+{
+    const DesignTokens& d = app_.design();
+    const float screenWidth = app_.platform().contentArea().width;
+    auto panel = addRect(0, top, screenWidth, 0, DesignTokens::Green100.color());
+    auto heading = addText(title, d.myFonts.sansBold, d.fontSize.title2, white);
+    heading->x = d.screenPadding.left;
+    heading->y = top + 15.0f;
+
+    const float rowTop = bottomOf(*heading) + 15.0f;
+    const float rowHeight = d.buttonHeight.bigButton;
+    const float leftEnd = d.screenPadding.left + 0.55f * (d.layoutWidth - 10.0f);
+    const float rightX = leftEnd + 10.0f;
+    const float rightWidth = 0.45f * (d.layoutWidth - 10.0f);
+
+    auto pressedLook = addRect(d.screenPadding.left + 20.0f, rowTop, leftEnd - d.screenPadding.left - 20.0f,
+                               rowHeight, DesignTokens::DarkGreen100.color());
+    pressedLook->alpha = 0.0f;
+    auto circle = [&](const std::string& number) {
+        auto image = addImage("images/icon_rezept_fuss_kreis_" + imageStem + number + ".png", circleSize, circleSize);
+        image->x = d.screenPadding.left - 10.0f;
+        centreVertically(*image, rowTop, rowHeight);
+        return image;
+    };
+    look.off = circle("1");
+    look.on = circle("2");
+    const float labelX = look.off->x + circleSize + 5.0f;
+    look.label = addText("HINZUFÜGEN", d.myFonts.sansBold, d.fontSize.bigButtonText, white, leftEnd - labelX);
+    look.label->x = labelX;
+    centreVertically(*look.label, rowTop, rowHeight);
+    for (const DisplayObjectPtr& sensor : {DisplayObjectPtr(look.off), DisplayObjectPtr(look.on),
+                                           DisplayObjectPtr(pressedLook)}) {
+        handOverTouch(sensor, app_.platform().touches(),
+                      fadingPress(app_.loop(), owner(), pressedLook, 0.0f, 0.3f, buttonDistance,
+                                  [this, toggle] { (this->*toggle)(); }));
+    }
+
+    auto linkRect = addRect(rightX, rowTop, rightWidth, rowHeight, DesignTokens::DarkGreen100.color());
+    linkRect->alpha = 0.8f;
+    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white);
+    linkText->x = rightX + 10.0f;
+    centreVertically(*linkText, rowTop, rowHeight);
+    auto arrow = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
+    arrow->x = rightX + rightWidth - 5.0f - arrowSize;
+    centreVertically(*arrow, rowTop, rowHeight);
+    handOverTouch(linkRect, app_.platform().touches(),
+                  fadingPress(app_.loop(), owner(), linkRect, 0.8f, 1.0f, buttonDistance,
+                              [this, link] { (this->*link)(); }));
+
+    const float panelEnd = rowTop + rowHeight + 20.0f;
+    panel->setSize(screenWidth, panelEnd - top);
+    return panelEnd;
+}
+
+float RecipePage::layOutFreshBand(float top)
+{
+    const DesignTokens& d = app_.design();
+    const Color textColor = DesignTokens::Green100dark20.color();
+    auto band = addRect(0, top, app_.platform().contentArea().width, 0, DesignTokens::Green60.color());
+    auto icon = addImage("images/icon_fresh_darkgreen_200.png", 20.0f, 20.0f);
+    icon->tint = textColor;
+    icon->alpha = 0.4f;
+    icon->x = d.screenPadding.left;
+    icon->y = top + 10.0f;
+    auto text = addText(freshBandText, d.myFonts.sansRegular, d.fontSize.baseFont, textColor, d.layoutWidth - 30.0f);
+    text->alpha = 0.9f;
+    text->x = icon->x + icon->width() + 10.0f;
+    text->y = top + 10.0f;
+    const float end = std::max(bottomOf(*text), bottomOf(*icon)) + 10.0f;
+    band->setSize(band->width(), end - top);
+    return end;
+}
+
+// A Green40 row with its text centred vertically and, for a link, the arrow. A row
+// that `grows` takes the text's height plus 12 once the text is taller than 0.75
+// rows.
+RectPtr RecipePage::addListRow(float top, const std::string& text, float textWrap, bool arrow, bool grows,
+                               TextPtr* label)
+{
+    const DesignTokens& d = app_.design();
+    const float listButton = d.buttonHeight.listButton;
+    auto row = addRect(d.screenPadding.left, top, d.layoutWidth, listButton, DesignTokens::Green40.color());
+    row->alpha = 0.5f;
+    auto textObject = addText(text, d.myFonts.sansRegular, d.fontSize.baseFont, black, textWrap);
+    if (grows && textObject->height() > 0.75f * listButton) {
+        row->setSize(d.layoutWidth, textObject->height() + 12.0f);
+    }
+    textObject->x = row->x + 10.0f;
+    centreVertically(*textObject, top, row->height());
+    if (arrow) {
+        auto image = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
+        image->tint = DesignTokens::Green100.color();
+        image->x = row->x + d.layoutWidth - 5.0f - arrowSize;
+        centreVertically(*image, top, row->height());
+    }
+    if (label != nullptr) {
+        *label = textObject;
+    }
+    return row;
+}
+
+void RecipePage::linkToLexicon(const RectPtr& row, int lexID, const std::string& title)
+{
+    handOverTouch(row, app_.platform().touches(),
+                  fadingPress(app_.loop(), owner(), row, 0.5f, 1.0f, lexiconRowDistance,
+                              [this, lexID, title] { openLexicon(lexID, title); }));
+}
+
+} // namespace olv

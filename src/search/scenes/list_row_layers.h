@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/group.h"
+#include "platform/display/shapes.h"
+#include "platform/display/text.h"
+#include "platform/widgets/table_view.h"
+#include "shell/design/design_tokens.h"
+
+#include <memory>
+#include <string>
+
+namespace olv {
+
+class App;
+
+// A list table over the whole content area, below the navigation bar: a speed limit
+// of 2 and a row delay of 50 ms, with the list's own friction.
+TableViewPtr makeListTable(App& app, float friction);
+
+// The layers the rows of the search's lists share. A drawn row holds, above the
+// table's own row background: its ground (fill and dividers, and what lies beneath
+// the texts), its highlight, then its texts and marks; tableRowTouch finds the
+// highlight at its fixed place and dims the first text above it.
+
+struct RowDivider {
+    float thickness = 1.0f;
+    float x = 0.0f;     // the left end
+    float width = 0.0f; // from x
+};
+
+// A divider across the whole width on phones, under the text column on tablets.
+RowDivider listDivider(App& app, float thickness);
+
+// The row's ground: a fill over the whole row, a divider at its top and, on the
+// last row, a second at its bottom.
+GroupPtr addRowGround(Group& row, float width, float height, ColorToken fill, ColorToken dividerColor,
+                      const RowDivider& divider, bool isLastRow);
+
+// The highlight above the ground, hidden at rest.
+RectPtr addRowHighlight(Group& row, float width, float height, ColorToken color);
+// The highlight of a row drawn with the two functions above.
+DisplayObjectPtr rowHighlight(const Group& row);
+
+// A text wrapped to `width` and shown inside a box of `width` × `height` at (x, y),
+// so that only the lines that fit show. Returns the box.
+GroupPtr addClippedText(Group& row, TextPtr text, float x, float y, float width, float height);
+
+// The list arrow, 15 × 15, centred on the row's height: its left edge at `edgeX`,
+// or its right edge there when `rightEdge`.
+void addRowArrow(Group& row, float rowHeight, float edgeX, bool rightEdge);
+
+} // namespace olv

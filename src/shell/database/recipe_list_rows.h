@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/database/database.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace olv {
+
+// One recipe of a recipe list (recipeListRow): the recipe joined with its category.
+// Text columns that are NULL read as "".
+struct RecipeListRow {
+    std::int64_t uid = 0;
+    std::string title;      // the first titleLength characters of the title
+    std::int64_t nchars = 0; // the title's full length in characters
+    std::string category;   // the category's title
+    std::int64_t catid = 0;
+    std::string fresh;      // "1": came with the last update
+    std::string favorite;   // "1": a favourite
+    std::size_t position = 0; // where its uid stands in the list that was read, from 1
+
+    friend bool operator==(const RecipeListRow&, const RecipeListRow&) = default;
+};
+
+// The records of `uids`, in the list's order, each title cut to `titleLength`
+// characters. A uid whose recipe or category row is missing gives no record, so
+// later records keep the positions of their own uids. The uids are read in chunks
+// of a few hundred by one statement each, not one statement a uid.
+std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const int> uids, std::size_t titleLength);
+
+// The title a list row shows for the record read with `titleLength`.
+std::string shownTitle(const RecipeListRow& row, std::size_t titleLength);
+
+} // namespace olv

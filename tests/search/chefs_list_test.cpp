@@ -1,0 +1,152 @@
+#include "search/list_scene_fixture.h"
+#include "shell/database/mentor_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace olv {
+namespace {
+
+using testing::Finger;
+
+struct ChefsList : ::testing::Test, testing::ListSceneFixture {
+    std::vector<std::string> namesOnScreen()
+    {
+        std::vector<std::string> names;
+        for (const MentorRow& chef : readMentorRows(db())) {
+            if (f.host.findText(chef.firstname + " " + chef.lastname)) {
+                names.push_back(chef.lastname);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(ChefsList, ChefsStandByLastNameWithTheirCutDescriptions)
+{
+    go("R5_kochpatenliste");
+    EXPECT_EQ(app().chrome().currentTitle()->text(), "Alle Kochpaten");
+    EXPECT_EQ(state().navOverlayHiliteStatus, chapterHighlight(4)->entry);
+    const auto chefs = readMentorRows(db(), R5_kochpatenliste::descriptionCutPhone);
+    ASSERT_EQ(chefsTable().rowCount(), chefs.size());
+    std::vector<std::string> lastNames;
+    for (const MentorRow& chef : chefs) {
+        lastNames.push_back(chef.lastname);
+    }
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Carstens", "Hofmann", "Neumann", "Schmidt",
+                                                   "Wagner", "von Hagen", "Özdemir"}));
+    // Albrecht's 121 characters end in "...", inside the last word.
+    ASSERT_EQ(chefs[0].nchars, 121);
+    EXPECT_TRUE(f.host.findText(shownDescription(chefs[0], 120)));
+    EXPECT_EQ(shownDescription(chefs[0], 120).substr(shownDescription(chefs[0], 120).size() - 4), "t...");
+    EXPECT_TRUE(f.host.findText(chefs[1].description)); // Berger's is shorter, whole
+}
+
+TEST_F(ChefsList, AChefWithSeveralRecipesOpensThemInTitleOrder)
+{
+    go("R5_kochpatenliste");
+    ASSERT_TRUE(f.host.tapText("Anna Berger"));
+    const std::vector<int> recipes = mentorRecipeList(db(), 1);
+    ASSERT_EQ(recipes.size(), 6u);
+    EXPECT_EQ(state().searchRecipeList.items(), recipes);
+    EXPECT_EQ(state().searchRecipeAmount, 6);
+    EXPECT_EQ(state().recipeResultListID, recipes[0]);
+    EXPECT_EQ(state().lastViewedRecipeID, recipes[0]);
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R2_rezepteliste");
+    EXPECT_EQ(app().chrome().currentTitle()->text(), "6 Rezepte");
+    const auto rows = readRecipeListRows(db(), recipes, 65);
+    float lastY = 0.0f;
+    for (const RecipeListRow& row : rows) {
+        const auto shown = f.host.findText(shownTitle(row, 65));
+        ASSERT_TRUE(shown) << row.title;
+        EXPECT_GT(shown->bounds.yMin, lastY) << row.title;
+        lastY = shown->bounds.yMin;
+    }
+}
+
+TEST_F(ChefsList, AChefWithOneRecipeOpensTheRecipePage)
+{
+    state().lastViewedRecipeIndex = 7;
+    go("R5_kochpatenliste");
+    ASSERT_TRUE(f.host.tapText("Ingrid Hofmann"));
+    const std::vector<int> recipes = mentorRecipeList(db(), 9);
+    ASSERT_EQ(recipes.size(), 1u);
+    EXPECT_EQ(state().searchRecipeList.items(), recipes);
+    EXPECT_EQ(state().searchRecipeAmount, 1);
+    EXPECT_EQ(state().lastViewedRecipeID, recipes[0]);
+    EXPECT_EQ(state().recipeResultListID, recipes[0]);
+    EXPECT_EQ(state().lastViewedRecipeIndex, 1);
+    f.host.advance(500);
+    EXPECT_EQ(f.onScreen(), "R3_rezept");
+}
+
+TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
+{
+    app().olvDataBase().execute(
+        "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')");
+    openResultList({4, 9});
+    go("R5_kochpatenliste");
+    const SharedList<int> before = state().searchRecipeList;
+    state().lastViewedRecipeID = 9;
+    state().recipeResultListID = 9;
+    ASSERT_TRUE(f.host.tapText("Nina Aaron"));
+    f.host.advance(500);
+    EXPECT_EQ(f.onScreen(), "R5_kochpatenliste");
+    EXPECT_TRUE(state().searchRecipeList.isSameListAs(before));
+    EXPECT_EQ(state().searchRecipeAmount, 2);
+    EXPECT_EQ(state().lastViewedRecipeID, 9);
+    EXPECT_EQ(state().recipeResultListID, 9);
+}
+
+TEST_F(ChefsList, TheListReopensWhereATouchLastEndedAfterItWasUnloaded)
+{
+    const ContentArea& area = app().platform().contentArea();
+    for (const bool byRow : {false, true}) {
+        SCOPED_TRACE(byRow ? "left by a chef" : "left by the back button");
+        go("R5_kochpatenliste");
+        chefsTable().setContentOffset(chefsTable().topOffset());
+        f.host.drag({100.0f, area.height - 60.0f}, {100.0f, area.height - 260.0f}, 400);
+        f.host.advance(10000);
+        const float offset = chefsTable().contentOffset();
+        ASSERT_LT(offset, chefsTable().topOffset());
+        // The stored offset is the one at the end of the touch, before the glide.
+        const double stored = state().scrollMemoDist["R5"];
+        EXPECT_NE(stored, 0.0);
+        if (byRow) {
+            ASSERT_TRUE(f.host.tapText("Sophie Wagner"));
+            EXPECT_EQ(state().scrollMemoDist["R5"], std::floor(offset));
+        } else {
+            app().navigation().historyBack();
+        }
+        f.host.advance(500);
+        const double left = state().scrollMemoDist["R5"];
+        app().scenes().unloadScene("R5_kochpatenliste");
+        f.host.advance(10);
+        ASSERT_FALSE(app().scenes().isSceneLoaded("R5_kochpatenliste"));
+        go("R5_kochpatenliste");
+        // Whole units, kept within the list's ends.
+        EXPECT_NEAR(chefsTable().contentOffset(), left, 1.0);
+    }
+}
+
+TEST_F(ChefsList, ShownAgainWhileLoadedTheListKeepsItsOffset)
+{
+    go("R5_kochpatenliste");
+    scrollBy(chefsTable(), 150.0f);
+    const float offset = chefsTable().contentOffset();
+    ASSERT_TRUE(f.host.tapText("Anna Berger") || f.host.tapText("Sophie Wagner"));
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R2_rezepteliste");
+    ASSERT_TRUE(app().scenes().isSceneLoaded("R5_kochpatenliste"));
+    app().navigation().historyBack();
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R5_kochpatenliste");
+    EXPECT_EQ(app().chrome().currentTitle()->text(), "Alle Kochpaten");
+    EXPECT_EQ(chefsTable().contentOffset(), offset);
+    EXPECT_GT(chefsTable().rowCount(), 0u);
+}
+
+} // namespace
+} // namespace olv
