@@ -145,6 +145,12 @@ const std::vector<ShownImage>& shownImages()
         {"imagestablet/mehr_wimselquartett.png", 480, 384, Look::any},
         {"images/mehr_zierpokal2017.png", 280, 140, Look::any},
         {"imagestablet/mehr_zierpokal2017.png", 480, 240, Look::any},
+        // planner list
+        {"images/icon_titel_planer2.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_planer2.png", 120, 120, Look::white},
+        {"images/icon_list_planer.png", 24, 24, Look::any},
+        {"images/planer_strich1.png", 100, 20, Look::white},
+        {"images/icon_bu_einkaufsliste.png", 40, 40, Look::white},
     };
     return images;
 }

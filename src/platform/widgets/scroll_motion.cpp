@@ -20,11 +20,11 @@ constexpr float dragBeyondFactor = 0.5f; // beyond an end the content follows ha
 
 float ScrollMotion::clamped(float y) const { return std::clamp(y, bottom_, top_); }
 
-void ScrollMotion::setEnds(float top, float bottom)
+void ScrollMotion::setEnds(float top, float bottom, bool keepResting)
 {
     top_ = top;
     bottom_ = std::min(bottom, top);
-    if (mode_ == Mode::resting) {
+    if (mode_ == Mode::resting && !keepResting) {
         position_ = clamped(position_);
     } else if (mode_ == Mode::easing) {
         easeTo_ = clamped(easeTo_);

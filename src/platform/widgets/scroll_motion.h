@@ -22,8 +22,9 @@ public:
     float top() const { return top_; }
     float bottom() const { return bottom_; }
     // A bottom above the top (content that fits) is taken as the top. A resting
-    // position outside the new ends moves inside at once.
-    void setEnds(float top, float bottom);
+    // position outside the new ends moves inside at once, unless `keepResting`
+    // leaves it where it is (the next motion brings it back).
+    void setEnds(float top, float bottom, bool keepResting = false);
 
     // Moves to `y` (kept between the ends) and stops every motion.
     void jumpTo(float y);

@@ -24,18 +24,18 @@ ScrollView::ScrollView(EventLoop& loop, TouchDispatcher& touches, ScrollViewOpti
     loop_.addFrameListener([this](double elapsedMs) { onFrame(elapsedMs); }, owner_);
 }
 
-void ScrollView::setContentHeight(float height)
+void ScrollView::setContentHeight(float height, ContentHeightChange change)
 {
     contentHeight_ = std::max(0.0f, height);
-    updateEnds();
+    updateEnds(change == ContentHeightChange::keepPosition);
     positionChanged(false);
 }
 
-void ScrollView::updateEnds()
+void ScrollView::updateEnds(bool keepResting)
 {
     const float top = options_.topInset;
     const float bottom = options_.height - contentHeight_ - options_.bottomInset;
-    motion_.setEnds(top, bottom);
+    motion_.setEnds(top, bottom, keepResting);
 }
 
 void ScrollView::setLocked(bool locked)

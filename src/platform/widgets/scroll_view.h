@@ -13,6 +13,12 @@
 
 namespace olv {
 
+// What a new content height does to a view at rest beyond its new ends.
+enum class ContentHeightChange {
+    clampToEnds,  // it jumps inside at once
+    keepPosition, // it stays still; a scroll or the next touch brings it back
+};
+
 struct ScrollViewOptions {
     float width = 320.0f;
     float height = 480.0f;
@@ -43,7 +49,7 @@ public:
     float viewWidth() const { return options_.width; }
     float viewHeight() const { return options_.height; }
 
-    void setContentHeight(float height);
+    void setContentHeight(float height, ContentHeightChange change = ContentHeightChange::clampToEnds);
     float contentHeight() const { return contentHeight_; }
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
@@ -85,7 +91,7 @@ private:
     void moveTouch(const TouchEvent& event);
     void endTouch(const TouchEvent& event);
     void onFrame(double elapsedMs);
-    void updateEnds();
+    void updateEnds(bool keepResting = false);
     void positionChanged(bool report);
     void emit(ScrollPhase phase, const TouchEvent& event, std::optional<std::size_t> row = std::nullopt);
 

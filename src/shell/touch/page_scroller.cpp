@@ -40,12 +40,13 @@ void PageScroller::place(const DisplayObjectPtr& object, float height)
     advance(height);
 }
 
-void PageScroller::finish()
+RectPtr PageScroller::finish()
 {
     y_ = std::max(y_, design_.scrollerLayout.LayoutStart + design_.visibleScreenHeight);
     auto filler = content_->insert(filledRect(area_.width, design_.scrollerLayout.bottomOffset, bottomFiller_));
     filler->y = y_;
     scroller_->setContentHeight(y_ + design_.scrollerLayout.bottomOffset);
+    return filler;
 }
 
 } // namespace olv

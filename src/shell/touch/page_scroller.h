@@ -42,8 +42,9 @@ public:
     void place(const DisplayObjectPtr& object, float height);
 
     // Raises y to at least one screen, closes the page with the bottom filler and
-    // gives the scroll view its content height (the filler's lower edge).
-    void finish();
+    // gives the scroll view its content height (the filler's lower edge). Returns
+    // the filler, for pages that move or recolour it later.
+    RectPtr finish();
 
 private:
     const DesignTokens& design_;

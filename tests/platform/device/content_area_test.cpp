@@ -20,6 +20,14 @@ DeviceProfile android(double wIn, double hIn, int w, int h, bool simulator = fal
     return {"Android", "Generic", simulator, DisplayInches{wIn, hIn}, w, h, 24.0f};
 }
 
+// How a case names itself in test lists and failures.
+void PrintTo(const AreaCase& c, std::ostream* os)
+{
+    *os << c.profile.platformName << ' ' << c.profile.modelName << ' ' << c.profile.screenPixelWidth << 'x'
+        << c.profile.screenPixelHeight << (c.profile.isSimulator ? " simulator" : "")
+        << (c.profile.androidDisplayInches ? " with display inches" : "") << " -> " << c.width << " x " << c.height;
+}
+
 class ContentAreaCases : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(ContentAreaCases, WidthHeightAndScaleFollowTheDevice)

@@ -14,6 +14,12 @@ struct VariantCase {
     const char* expected;
 };
 
+// How a case names itself in test lists and failures.
+void PrintTo(const VariantCase& c, std::ostream* os)
+{
+    *os << c.file << " at " << c.scaleFactor << ", " << c.existing.size() << " present -> " << c.expected;
+}
+
 class ImageVariantLookup : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(ImageVariantLookup, PicksTheLargestReachedVariantThatExists)

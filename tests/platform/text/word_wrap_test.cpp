@@ -24,6 +24,9 @@ struct WrapCase {
     Lines expected;
 };
 
+// How a case names itself in test lists and failures.
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.text << "\" at width " << c.width; }
+
 class WordWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WordWrap, BreaksAsExpected)

@@ -175,6 +175,27 @@ TEST_F(ScrollViewTest, OffsetIsSetAtOnceOrGlidedToWithCompletion)
     EXPECT_FLOAT_EQ(view->contentOffset(), 0.0f);
 }
 
+TEST_F(ScrollViewTest, AShorterContentClampsTheViewOrLeavesItStillForAScrollBack)
+{
+    auto view = makeView({.width = 320, .height = 480}, 2000);
+    view->setContentOffset(view->bottomOffset()); // -1520
+    view->setContentHeight(1500);
+    EXPECT_FLOAT_EQ(view->contentOffset(), -1020.0f) << "at once inside the new ends";
+
+    view->setContentHeight(2000);
+    view->setContentOffset(view->bottomOffset());
+    view->setContentHeight(1500, ContentHeightChange::keepPosition);
+    EXPECT_FLOAT_EQ(view->contentOffset(), -1520.0f);
+    EXPECT_FLOAT_EQ(view->content().y, -1520.0f);
+    EXPECT_FLOAT_EQ(view->bottomOffset(), -1020.0f);
+    view->scrollToPosition(view->bottomOffset(), 300);
+    wait(150);
+    EXPECT_GT(view->contentOffset(), -1520.0f);
+    EXPECT_LT(view->contentOffset(), -1020.0f);
+    wait(200);
+    EXPECT_FLOAT_EQ(view->contentOffset(), -1020.0f);
+}
+
 TEST_F(ScrollViewTest, ContentOutsideTheViewTakesNoTouches)
 {
     auto view = makeView({.width = 320, .height = 200}, 2000);

@@ -1,0 +1,64 @@
+#include "planner/planner_edits.h"
+
+#include "shell/database/recipe_rows.h"
+#include "shell/database/transaction.h"
+
+#include <vector>
+
+namespace olv {
+namespace {
+
+std::vector<std::int64_t> plannerRecipeUids(const Database& db)
+{
+    std::vector<std::int64_t> uids;
+    Statement recipes = db.prepare("SELECT uid FROM olvapp_recipe WHERE onplanner = 1");
+    while (recipes.next()) {
+        if (const auto uid = recipes.integer("uid")) {
+            uids.push_back(*uid);
+        }
+    }
+    return uids;
+}
+
+} // namespace
+
+void setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy)
+{
+    db.execute("UPDATE olvapp_ingrediententry SET buy = ? WHERE ingredient = ? AND title_add = ? AND recipe = ? "
+               "AND unit = ? AND onplanner = 1",
+               {buy == 0 ? 0 : 1, key.ingredient, key.title_add, key.recipe, key.unit});
+}
+
+void removePlannerGroup(const Database& db, std::int64_t recipeID)
+{
+    if (recipeID > 0) {
+        takeRecipeOffPlanner(db, recipeID);
+    } else {
+        db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
+    }
+}
+
+// The three statements stand or fall together: one transaction, one disk sync.
+void clearPlanner(const Database& db)
+{
+    Transaction transaction(db);
+    db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE onplanner = 1");
+    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0");
+    db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
+    transaction.commit();
+}
+
+void clearStruckPlannerEntries(const Database& db)
+{
+    Transaction transaction(db);
+    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0 WHERE buy = 0");
+    db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0 AND buy = 0");
+    for (const std::int64_t uid : plannerRecipeUids(db)) {
+        if (db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE onplanner = 1 AND recipe = ?", {uid}) == 0) {
+            db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE uid = ?", {uid});
+        }
+    }
+    transaction.commit();
+}
+
+} // namespace olv

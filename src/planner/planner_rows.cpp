@@ -1,0 +1,116 @@
+#include "planner/planner_rows.h"
+
+#include "planner/planner_line_text.h"
+#include "shell/text/amount_text.h"
+
+#include <algorithm>
+
+namespace olv {
+
+PlannerListSizes plannerListSizes(bool isTablet, float contentScale)
+{
+    PlannerListSizes sizes;
+    if (isTablet) {
+        sizes.headerHeight = 50;
+        sizes.groupGap = 30;
+        sizes.groupBottom = 5;
+        sizes.entryHeight = 50;
+    }
+    sizes.divider = 2.0f * contentScale;
+    return sizes;
+}
+
+std::string plannerRecipeSubtitle(const PlannerListRecipe& recipe)
+{
+    return recipe.category + " für " + std::to_string(recipe.portions) +
+           (recipe.portions == 1 ? " Portion" : " Portionen");
+}
+
+namespace {
+
+PlannerRow headerRow(std::int64_t recipeID, std::string title, std::string title2, const PlannerListSizes& sizes)
+{
+    return PlannerRow{.type = PlannerRowType::rec,
+                      .recipeID = recipeID,
+                      .title = std::move(title),
+                      .title2 = std::move(title2),
+                      .itemHeight = sizes.headerHeight + sizes.groupGap + sizes.groupBottom + sizes.divider};
+}
+
+PlannerRow entryRow(std::int64_t recipeID, const PlannerListEntry& entry, double x, const PlannerListSizes& sizes)
+{
+    const int buy = entry.buy == 0 ? 0 : 1;
+    const PlannerEntryKind kind = recipeID == 0 ? PlannerEntryKind::own : PlannerEntryKind::recipe;
+    return PlannerRow{.type = PlannerRowType::ing,
+                      .recipeID = recipeID,
+                      .title = plannerLineText(entry, x, kind),
+                      .ingredID = entry.ingredid,
+                      .unitID = entry.unitid,
+                      .title_add = entry.title_add,
+                      .buy = buy,
+                      .numchar = entry.numchar,
+                      .itemHeight = sizes.entryHeight + sizes.divider,
+                      .clear = buy == 0 ? RowClear::marked : RowClear::kept};
+}
+
+} // namespace
+
+std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const PlannerListSizes& sizes)
+{
+    std::vector<PlannerRow> rows;
+    for (const PlannerListRecipe& recipe : contents.recipes) {
+        rows.push_back(headerRow(recipe.uid, recipe.title, plannerRecipeSubtitle(recipe), sizes));
+        const double factor = portionFactor(static_cast<double>(recipe.portions), recipe.persons);
+        for (const PlannerListEntry& entry : contents.entries) {
+            if (entry.recipeid == recipe.uid) {
+                rows.push_back(entryRow(recipe.uid, entry, entry.amount * factor, sizes));
+            }
+        }
+    }
+    if (!contents.ownEntries.empty()) {
+        rows.push_back(headerRow(0, "Weitere Zutaten", "selbst hinzugefügt", sizes));
+        for (const PlannerListEntry& entry : contents.ownEntries) {
+            rows.push_back(entryRow(0, entry, entry.amount_planner, sizes));
+        }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].index = static_cast<int>(i) + 1;
+    }
+    return rows;
+}
+
+void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerListRecipe>& recipes)
+{
+    std::vector<int> uids;
+    for (const PlannerListRecipe& recipe : recipes) {
+        uids.push_back(static_cast<int>(recipe.uid));
+    }
+    state.recipeOnPlannerList = SharedList<int>(uids);
+    if (uids.empty()) {
+        return;
+    }
+    state.recipeOnPlannerAmount = static_cast<int>(uids.size());
+    state.recipeOnPlannerID = uids.front();
+    state.recipeOnPlannerLastViewedID = uids.front();
+    state.recipeOnPlannerLastViewedIndex = 1;
+}
+
+void dropFromRecipeOnPlannerList(NavigationState& state, std::int64_t uid)
+{
+    std::vector<int> uids = state.recipeOnPlannerList.items();
+    const auto first = std::find(uids.begin(), uids.end(), uid);
+    if (first == uids.end()) {
+        return;
+    }
+    uids.erase(first);
+    state.recipeOnPlannerList = SharedList<int>(std::move(uids));
+}
+
+int positionInRecipeOnPlannerList(const NavigationState& state, std::int64_t uid)
+{
+    const std::vector<int>& uids = state.recipeOnPlannerList.items();
+    const auto first = std::find(uids.begin(), uids.end(), uid);
+    return first == uids.end() ? 0 : static_cast<int>(first - uids.begin()) + 1;
+}
+
+} // namespace olv
