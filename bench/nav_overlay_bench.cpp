@@ -1,12 +1,11 @@
 // Opening the overlay menu: its four count queries (refreshNavOverlayCounts) and
 // the first frame of its fade-in, on the shipped database and on a synthetic one
 // of 20,000 recipes, each with favourites and recipes on the planner.
-#include "dbgen/synthetic_database.h"
+#include "bench_database.h"
 #include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "shell/app.h"
 #include "shell/chrome/navigation_bar.h"
-#include "shell/database/migrations.h"
 #include "shell/database/recipe_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -20,31 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A database file for the run, removed when the run ends.
-struct BenchDatabase {
-    fs::path path;
-    bool ok = false;
-
-    explicit BenchDatabase(fs::path file, bool synthetic) : path(std::move(file))
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-        ok = synthetic ? generateSyntheticDatabase(path).ok
-                       : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
-        if (auto db = ok ? Database::open(path) : std::nullopt) {
-            runStartUpMigration(*db);
-            db->execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
-            for (std::int64_t uid = 3; uid <= 60; uid += 3) {
-                putRecipeOnPlanner(*db, uid);
-            }
-        }
+// Favourites and recipes on the planner, for the menu's counts.
+void markFavoritesAndPlanner(const Database& db)
+{
+    db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
+    for (std::int64_t uid = 3; uid <= 60; uid += 3) {
+        putRecipeOnPlanner(db, uid);
     }
-    ~BenchDatabase()
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
-};
+}
 
 void openOverlay(benchmark::State& state, const BenchDatabase& file)
 {
@@ -79,14 +61,16 @@ void openOverlay(benchmark::State& state, const BenchDatabase& file)
 
 void BM_OpenNavOverlayShipped(benchmark::State& state)
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-overlay-shipped.sqlite", false);
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-overlay-shipped.sqlite", false,
+                                    markFavoritesAndPlanner);
     openOverlay(state, file);
 }
 BENCHMARK(BM_OpenNavOverlayShipped)->Unit(benchmark::kMillisecond);
 
 void BM_OpenNavOverlaySynthetic20000(benchmark::State& state)
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-overlay-large.sqlite", true);
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-overlay-large.sqlite", true,
+                                    markFavoritesAndPlanner);
     openOverlay(state, file);
 }
 BENCHMARK(BM_OpenNavOverlaySynthetic20000)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,30 @@
 #include "knowledge/knowledge_scenes.h"
 
+#include "knowledge/G1_regelnstart.h"
+#include "knowledge/G2_regelndetail.h"
 #include "shell/app.h"
 
+#include <memory>
+#include <string>
+
 namespace olv {
+namespace {
+
+template <typename SceneClass>
+void registerAs(App& app, const std::string& name)
+{
+    app.scenes().registerScene(name, [&app](const std::string& loaded) {
+        return std::make_unique<SceneClass>(app, loaded);
+    });
+}
+
+} // namespace
 
 void registerKnowledgeScenes(App& app)
 {
-    (void)app; // the area's scenes are registered here as they are written
+    registerAs<G1_regelnstart>(app, "G1_regelnstart");
+    registerAs<G2_regelndetail>(app, "G2_regelndetail");
+    registerAs<G2_regelndetail>(app, "G2_regelndetail2");
 }
 
 } // namespace olv

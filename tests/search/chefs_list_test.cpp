@@ -21,6 +21,19 @@ struct ChefsList : ::testing::Test, testing::ListSceneFixture {
         }
         return names;
     }
+
+    // Taps the first chef on screen who has more than one recipe; the name of the
+    // chef tapped, or "" when the screen shows none.
+    std::string tapAChefWithRecipesOnScreen()
+    {
+        for (const MentorRow& chef : readMentorRows(db())) {
+            const std::string name = chef.firstname + " " + chef.lastname;
+            if (chef.amount > 1 && f.host.findText(name)) {
+                return f.host.tapText(name) ? name : "";
+            }
+        }
+        return "";
+    }
 };
 
 TEST_F(ChefsList, ChefsStandByLastNameWithTheirCutDescriptions)
@@ -34,8 +47,9 @@ TEST_F(ChefsList, ChefsStandByLastNameWithTheirCutDescriptions)
     for (const MentorRow& chef : chefs) {
         lastNames.push_back(chef.lastname);
     }
-    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Carstens", "Hofmann", "Neumann", "Schmidt",
-                                                   "Wagner", "von Hagen", "Özdemir"}));
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Brenner", "Carstens", "Dorn", "Hofmann",
+                                                   "Keskin", "Kranz", "Lindner", "Neumann", "Schmidt", "Sommerfeld",
+                                                   "Vogt", "Wagner", "de Groot", "von Hagen", "Özdemir"}));
     // Albrecht's 121 characters end in "...", inside the last word.
     ASSERT_EQ(chefs[0].nchars, 121);
     EXPECT_TRUE(f.host.findText(shownDescription(chefs[0], 120)));
@@ -115,7 +129,7 @@ TEST_F(ChefsList, TheListReopensWhereATouchLastEndedAfterItWasUnloaded)
         const double stored = state().scrollMemoDist["R5"];
         EXPECT_NE(stored, 0.0);
         if (byRow) {
-            ASSERT_TRUE(f.host.tapText("Sophie Wagner"));
+            ASSERT_NE(tapAChefWithRecipesOnScreen(), "");
             EXPECT_EQ(state().scrollMemoDist["R5"], std::floor(offset));
         } else {
             app().navigation().historyBack();
@@ -136,7 +150,7 @@ TEST_F(ChefsList, ShownAgainWhileLoadedTheListKeepsItsOffset)
     go("R5_kochpatenliste");
     scrollBy(chefsTable(), 150.0f);
     const float offset = chefsTable().contentOffset();
-    ASSERT_TRUE(f.host.tapText("Anna Berger") || f.host.tapText("Sophie Wagner"));
+    ASSERT_NE(tapAChefWithRecipesOnScreen(), "");
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R2_rezepteliste");
     ASSERT_TRUE(app().scenes().isSceneLoaded("R5_kochpatenliste"));

@@ -37,9 +37,17 @@ const std::vector<BackKeyCase> cases{
      "R1_suche", {}},
     {"recipe from the list", [](auto& f) { walk(f, {"R2_rezepteliste", "R3_rezept"}); }, {backUp},
      "R2_rezepteliste", {{"R1_suche", 0}}},
-    {"lexicon page of a favourite's recipe goes to the search's recipe page",
-     [](auto& f) { walk(f, {"R6_merkliste", "R7_merklistenrezept", "R4_lexikondetail"}); }, {backUp}, "R3_rezept",
-     {{"R1_suche", 0}, {"R6_merkliste", 0}}},
+    {"lexicon page of a favourite's recipe returns to that recipe page",
+     [](auto& f) { walk(f, {"R6_merkliste", "R7_merklistenrezept", "R4_lexikondetail"}); }, {backUp},
+     "R7_merklistenrezept", {{"R1_suche", 0}, {"R6_merkliste", 0}}},
+    {"lexicon page of a planner recipe's twin returns to the twin",
+     [](auto& f) { walk(f, {"P1_planer", "P6_planerrezept2", "R4_lexikondetail"}); }, {backUp},
+     "P6_planerrezept2", {{"R1_suche", 0}, {"P1_planer", 0}}},
+    {"lexicon page of a search recipe returns to it",
+     [](auto& f) { walk(f, {"R2_rezepteliste", "R3_rezept2", "R4_lexikondetail"}); }, {backUp}, "R3_rezept2",
+     {{"R1_suche", 0}, {"R2_rezepteliste", 0}}},
+    {"lexicon page with no recipe page below goes to the search's recipe page",
+     [](auto& f) { walk(f, {"L1_lexikonstart", "R4_lexikondetail"}); }, {backUp}, "R3_rezept", {{"R1_suche", 0}}},
     {"information page goes to the menu", [](auto& f) { walk(f, {"M1_mehrstart", "M11_zierpokal"}); }, {backUp},
      "M1_mehrstart", {{"R1_suche", 0}}},
     {"search asks whether to quit", [](auto& f) { walk(f, {}); }, {backUp}, "R1_suche", {}, true},
@@ -94,6 +102,26 @@ TEST(HardwareBackKey, OnEveryKindOfScene)
         EXPECT_TRUE(f.state().NavPathForward);
         EXPECT_TRUE(f.state().NavTitleForward);
     }
+}
+
+// As the back button does, the recipe page shows the recipe it showed when the lexicon
+// page was opened, whatever has been written into its field since.
+TEST(HardwareBackKey, TheRecipePageBelowTheLexiconPageGetsItsRecipeBack)
+{
+    AppFixture f;
+    walk(f, {"P1_planer"});
+    f.host.advance(500);
+    f.state().recipeOnPlannerLastViewedID = 42;
+    f.go("P6_planerrezept");
+    f.host.advance(500);
+    f.go("R4_lexikondetail");
+    f.host.advance(500);
+    ASSERT_EQ(f.state().navPath2.back(), (NavPathEntry{"P6_planerrezept", 42}));
+    f.state().recipeOnPlannerLastViewedID = 7;
+    f.host.key("back");
+    f.host.advance(1000);
+    EXPECT_EQ(f.onScreen(), "P6_planerrezept");
+    EXPECT_EQ(f.state().recipeOnPlannerLastViewedID, 42);
 }
 
 TEST(HardwareBackKey, QuitAlertAsksAndOnlyYesQuits)

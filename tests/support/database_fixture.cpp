@@ -13,6 +13,13 @@ std::filesystem::path shippedDatabaseFile()
     return std::filesystem::path(OLV_TEST_RESOURCE_DIR) / "olvapp-database2.sqlite";
 }
 
+std::int64_t recipeCountOf(const std::filesystem::path& path)
+{
+    auto db = Database::open(path);
+    EXPECT_TRUE(db.has_value()) << path;
+    return db ? db->count("SELECT COUNT(uid) FROM olvapp_recipe") : 0;
+}
+
 Database makeCatalogDatabase(const std::filesystem::path& path)
 {
     auto db = Database::open(path, OpenMode::createFile);

@@ -10,6 +10,9 @@ namespace olv::testing {
 // The built shipped database (the newer one: olv::newerDatabaseFile()).
 std::filesystem::path shippedDatabaseFile();
 
+// How many recipes the database file at `path` holds.
+std::int64_t recipeCountOf(const std::filesystem::path& path);
+
 // A new database at `path` with the catalog of the real sources (schema, units,
 // store categories, ingredients, chefs, spices, build helpers) and no recipes;
 // the test adds the few rows it needs. Fails the test when a source fails.

@@ -180,7 +180,10 @@ INSERT INTO olvapp_ingredient (uid, title, pl_title, category, cat_lex, cat_stor
   (155, 'Apfelsaft', 'Apfelsaft', 19, 50, 21, 1, 1),
   (156, 'Orangensaft', 'Orangensaft', 19, 50, 21, 1, 1),
   (157, 'Wasser', 'Wasser', 19, 0, 21, 0, 0),
-  (158, 'Weißwein', 'Weißwein', 19, 0, 21, 1, 0);
+  (158, 'Weißwein', 'Weißwein', 19, 0, 21, 1, 0),
+  -- Added with the larger collection (159 is the newer file's)
+  (160, 'Himbeere', 'Himbeeren', 1, 4, 1, 1, 1),
+  (161, 'Sauerkraut', 'Sauerkraut', 2, 24, 14, 1, 1);
 
 -- The row of free-text entries: the planner shows their own text (title_add).
 INSERT INTO olvapp_ingredient (uid, title, pl_title, category, cat_lex, cat_store, used, suggest, recipes_amount)

@@ -71,7 +71,7 @@ Statement::~Statement()
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)),
       ok_(std::exchange(other.ok_, false)),
-      hasRow_(std::exchange(other.hasRow_, false))
+      hasRow_(std::exchange(other.hasRow_, false)), columnNames_(std::move(other.columnNames_))
 {
 }
 
@@ -82,6 +82,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         stmt_ = std::exchange(other.stmt_, nullptr);
         ok_ = std::exchange(other.ok_, false);
         hasRow_ = std::exchange(other.hasRow_, false);
+        columnNames_ = std::move(other.columnNames_);
     }
     return *this;
 }
@@ -146,11 +147,17 @@ int Statement::columnIndex(std::string_view column) const
     if (!hasRow_) {
         return -1;
     }
-    const int count = sqlite3_column_count(stmt_);
-    for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(stmt_, i);
-        if (name && column == name) {
-            return i;
+    if (columnNames_.empty()) {
+        const int count = sqlite3_column_count(stmt_);
+        columnNames_.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const char* name = sqlite3_column_name(stmt_, i);
+            columnNames_.emplace_back(name ? name : "");
+        }
+    }
+    for (std::size_t i = 0; i < columnNames_.size(); ++i) {
+        if (columnNames_[i] == column) {
+            return static_cast<int>(i);
         }
     }
     return -1;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,6 +65,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
     bool hasRow_ = false;
+    // The result's column names, read once: asking SQLite for a name takes its lock.
+    mutable std::vector<std::string> columnNames_;
 };
 
 } // namespace olv

@@ -1,5 +1,8 @@
 #include "shell/navigation/hardware_back_key.h"
 
+#include "shell/navigation/detail_item.h"
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -38,6 +41,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 29> parentSc
     {"M11_zierpokal", "M1_mehrstart"},
 }};
 
+// The recipe pages that open the lexicon page of an ingredient.
+constexpr std::array<std::string_view, 6> recipePages{"R3_rezept",       "R3_rezept2",       "R7_merklistenrezept",
+                                                      "R7_merklistenrezept2", "P6_planerrezept", "P6_planerrezept2"};
+
 } // namespace
 
 std::optional<std::string_view> parentSceneOf(std::string_view sceneName)
@@ -73,16 +80,35 @@ bool HardwareBackKey::onHardwareKey(const KeyEvent& event)
     return true;
 }
 
-// The parent comes from the table, whatever scene the dropped history entry names.
+// The parent comes from the table, whatever scene the dropped history entry names;
+// only the lexicon page of an ingredient returns to the recipe page that opened it.
 void HardwareBackKey::goBack()
 {
-    const std::string parent(*parentSceneOf(scenes_.activeSceneName()));
+    std::string parent(*parentSceneOf(scenes_.activeSceneName()));
+    if (scenes_.activeSceneName() == "R4_lexikondetail") {
+        parent = recipePageBelowIngredientPage().value_or(parent);
+    }
     if (!state_.navPath2.empty()) {
         state_.navPath2.pop_back();
     }
     state_.NavPathForward = false;
     state_.NavTitleForward = false;
     scenes_.switchToScene(parent, SceneTransition::slideBack, state_.SceneTransitionTime);
+}
+
+// The newest history entry when it is a recipe page, with the recipe it showed written
+// back as the back button does; none otherwise.
+std::optional<std::string> HardwareBackKey::recipePageBelowIngredientPage()
+{
+    if (state_.navPath2.empty()) {
+        return std::nullopt;
+    }
+    const NavPathEntry& entry = state_.navPath2.back();
+    if (std::find(recipePages.begin(), recipePages.end(), entry.sceneName) == recipePages.end()) {
+        return std::nullopt;
+    }
+    writeDetailItem(state_, detailItemFieldOf(entry.sceneName), entry.detailID);
+    return entry.sceneName;
 }
 
 void HardwareBackKey::askToQuit()

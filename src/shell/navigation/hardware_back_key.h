@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace olv {
@@ -33,6 +34,7 @@ public:
 
 private:
     void goBack();
+    std::optional<std::string> recipePageBelowIngredientPage();
     void askToQuit();
 
     NavigationState& state_;

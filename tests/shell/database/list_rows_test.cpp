@@ -141,9 +141,13 @@ TEST_F(ListRowsTest, ChefsComeInByteOrderOfTheirLastNames)
     for (const MentorRow& chef : readMentorRows(db)) {
         order.push_back(chef.firstname + " " + chef.lastname);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Jonas Albrecht", "Anna Berger", "Zoe Berger", "Hinrich Carstens",
-                                               "Ingrid Hofmann", "Paul Neumann", "Lea Schmidt", "Sophie Wagner",
-                                               "Ed Zander", "Ute de Vries", "Clara von Hagen", "Mehmet Özdemir"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Jonas Albrecht",   "Anna Berger",      "Zoe Berger",
+                                               "Matthias Brenner", "Hinrich Carstens", "Karl-Heinz Dorn",
+                                               "Ingrid Hofmann",   "Derya Keskin",     "Tobias Kranz",
+                                               "Ruth Lindner",     "Paul Neumann",     "Lea Schmidt",
+                                               "Greta Sommerfeld", "Johanna Vogt",     "Sophie Wagner",
+                                               "Ed Zander",        "Sanne de Groot",   "Ute de Vries",
+                                               "Clara von Hagen",  "Mehmet Özdemir"}));
     const auto whole = readMentorRows(db);
     const auto cut = readMentorRows(db, 10);
     ASSERT_EQ(whole.size(), cut.size());

@@ -103,7 +103,7 @@ TEST_F(RecipeDatabaseStartTest, ALaunchAfterAnUpdateUsesTheDownloadedFile)
         runDownloadMigration(downloaded);
         addFreshColumn(downloaded);
         addFavoriteColumn(downloaded);
-        ASSERT_TRUE(downloaded.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid >= 69"));
+        ASSERT_TRUE(downloaded.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid BETWEEN 69 AND 73"));
     }
     const auto newerRecipes = Database::open(live())->count("SELECT COUNT(uid) FROM olvapp_recipe");
     ASSERT_GT(newerRecipes, shippedRecipes);

@@ -52,12 +52,12 @@ TEST_F(MergeTest, TheNewerFileGoesLiveWithTheUsersState)
 
     ASSERT_TRUE(merge());
 
-    EXPECT_EQ(counts.amountAvailRecipe, 72);
+    EXPECT_EQ(counts.amountAvailRecipe, newerRecipes);
     // The new recipes 69 to 73 by title, in byte order.
     EXPECT_EQ(counts.fresh.freshRecipeList, (std::vector<std::int64_t>{72, 73, 70, 71, 69}));
     EXPECT_EQ(counts.fresh.freshRecipeListAmount, 5);
     ASSERT_TRUE(olvDataBase.isOpen());
-    EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe"), 72);
+    EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe"), newerRecipes);
     EXPECT_EQ(userStateOf(olvDataBase), stateWithout13);
     // Recipe 14 keeps the amounts of the old file where the new one changed them.
     EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE recipe = 14 AND "

@@ -137,7 +137,7 @@ TEST_F(MergeFaultTest, AStepThatFailsLeavesTheLiveFileOpenWithTheUsersState)
     removeDownloadedDatabase(files);
     placeDownload(newerDatabaseFile());
     ASSERT_TRUE(mergeDownloadedDatabase(files, olvDataBase, counts));
-    EXPECT_EQ(counts.amountAvailRecipe, 72);
+    EXPECT_EQ(counts.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(userStateOf(olvDataBase), stateBefore);
 }
 
@@ -149,14 +149,14 @@ TEST_F(MergeFaultTest, AnOldFileThatCannotBeRemovedGoesAtTheNextStart)
         }
     });
     EXPECT_TRUE(merged);
-    EXPECT_EQ(counts.amountAvailRecipe, 72);
+    EXPECT_EQ(counts.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(fs::path(openFile()), live());
     EXPECT_EQ(userStateOf(olvDataBase), stateBefore);
     EXPECT_TRUE(fs::exists(old()));
 
     startApp();
     EXPECT_FALSE(fs::exists(old()));
-    EXPECT_EQ(counts.amountAvailRecipe, 72);
+    EXPECT_EQ(counts.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(userStateOf(olvDataBase), stateBefore);
 }
 
@@ -187,7 +187,7 @@ TEST_F(MergeFaultTest, AKillAtAnyStepLosesNothingAtTheNextStart)
         EXPECT_FALSE(fs::exists(old()));
         EXPECT_EQ(userStateOf(olvDataBase), stateBefore);
         const bool updated = step == MergeStep::reopenLive || step == MergeStep::removeOld;
-        EXPECT_EQ(counts.amountAvailRecipe, updated ? 72 : countsBefore.amountAvailRecipe);
+        EXPECT_EQ(counts.amountAvailRecipe, updated ? newerRecipes : countsBefore.amountAvailRecipe);
         if (updated) { // back to the shipped file for the next step
             olvDataBase.close();
             fs::remove(live());

@@ -86,6 +86,9 @@ struct UpdateRunTest : ::testing::Test {
     FakeUpdateEntry entry;
     std::vector<std::string> entered;
     std::unique_ptr<RecipeDatabaseUpdate> update;
+    // The recipes of the built files: the newer one adds five and removes one.
+    const std::int64_t shippedRecipes = testing::recipeCountOf(testing::shippedDatabaseFile());
+    const std::int64_t newerRecipes = testing::recipeCountOf(newerDatabaseFile());
 
     void SetUp() override
     {
@@ -99,7 +102,7 @@ struct UpdateRunTest : ::testing::Test {
         host.advance(0);
         entered.clear();
         update = makeUpdate(server.url());
-        server.setStatus({200, "72\n"});
+        server.setStatus({200, std::to_string(newerRecipes) + "\n"});
         server.setDatabase({200, contentOf(newerDatabaseFile())});
     }
 
@@ -192,9 +195,10 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
     EXPECT_EQ(server.databaseRequests(), 1);
     EXPECT_FALSE(host.platform().activityIndicator().isOn());
     EXPECT_EQ(alertTitle(), "Aktualisierung erfolgreich");
-    EXPECT_EQ(alertMessage(), "Es sind nun 72 Rezepte vorhanden, 5 davon neu. Guten Appetit!");
+    EXPECT_EQ(alertMessage(),
+              "Es sind nun " + std::to_string(newerRecipes) + " Rezepte vorhanden, 5 davon neu. Guten Appetit!");
     EXPECT_EQ(entry.subtitle, "Starte die Aktualisierung ...");
-    EXPECT_EQ(state.amountAvailRecipe, 72);
+    EXPECT_EQ(state.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(state.freshRecipeListAmount, 5);
     EXPECT_EQ(state.freshRecipeList.items(), (std::vector<int>{72, 73, 70, 71, 69}));
     EXPECT_TRUE(state.updateIsRunning);
@@ -202,7 +206,7 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
 
     press(1);
     EXPECT_EQ(entry.subtitle, "Rezepte auf dem neuesten Stand");
-    EXPECT_EQ(state.searchRecipeAmount, 72);
+    EXPECT_EQ(state.searchRecipeAmount, newerRecipes);
     EXPECT_EQ(state.searchButtonParams, initialSearchButtonParams());
     EXPECT_EQ(entry.refreshes, 1);
     EXPECT_EQ(entry.hides, 1);
@@ -263,12 +267,13 @@ TEST_F(UpdateRunTest, SuccessOnAndOffTheSearchScene)
 TEST_F(UpdateRunTest, TheStatusLineIsANumberOrNothing)
 {
     struct Case {
-        const char* status;
+        std::string status;
         bool offered;
     };
+    const std::string more = std::to_string(newerRecipes);
     const Case cases[] = {
-        {"72", true},           {"  72\r\n", true}, {"72\nweitere Zeilen\n", true},
-        {"72 Rezepte\n", false}, {"", false},       {"\n72\n", false},
+        {more, true},            {"  " + more + "\r\n", true}, {more + "\nweitere Zeilen\n", true},
+        {more + " Rezepte\n", false}, {"", false},                {"\n" + more + "\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -413,7 +418,7 @@ TEST_F(UpdateRunTest, AFailedDatabaseDownloadCanBeTriedAgain)
 
     // In an automatic run the failure ends it quietly.
     press(1);
-    server.setStatus({200, "100\n"});
+    server.setStatus({200, std::to_string(newerRecipes + 1) + "\n"});
     server.setDatabase({505, ""});
     state.updateHasBeenStartedByUser = false;
     update->autoUpdateCheck();
@@ -452,11 +457,11 @@ TEST_F(UpdateRunTest, ADownloadThatMayNotGoLiveChangesNothing)
         EXPECT_EQ(alertTitle(), "Aktualisierung nicht erfolgreich");
         EXPECT_EQ(alertMessage(), "Die Aktualisierung war leider nicht erfolgreich. Versuche es noch einmal.");
         EXPECT_EQ(alertButtons(), (std::vector<std::string>{"Abbrechen", "Nochmal versuchen"}));
-        EXPECT_EQ(entry.subtitle, "68 Rezepte vorhanden.");
-        EXPECT_EQ(state.amountAvailRecipe, 68);
+        EXPECT_EQ(entry.subtitle, std::to_string(shippedRecipes) + " Rezepte vorhanden.");
+        EXPECT_EQ(state.amountAvailRecipe, shippedRecipes);
         EXPECT_EQ(state.freshRecipeListAmount, 0);
         EXPECT_EQ(testing::userStateOf(olvDataBase), stateBefore);
-        EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe"), 68);
+        EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe"), shippedRecipes);
         press(1);
         EXPECT_FALSE(state.updateIsRunning);
     }

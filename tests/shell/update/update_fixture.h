@@ -1,9 +1,11 @@
 #pragma once
 
+#include "dbbuild/database_sources.h"
 #include "platform/testing/failing_files.h"
 #include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
 #include "shell/update/merge_downloaded_database.h"
+#include "support/database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,9 @@ struct UpdateFixture : ::testing::Test {
     FailingFiles files{std::make_unique<DiskFiles>(resources.path(), documents.path())};
     Database olvDataBase;
     LiveRecipeCounts counts;
+    // The recipes of the built files: the newer one adds five and removes one.
+    const std::int64_t shippedRecipes = recipeCountOf(shippedDatabaseFile());
+    const std::int64_t newerRecipes = recipeCountOf(newerDatabaseFile());
 
     void SetUp() override;
 

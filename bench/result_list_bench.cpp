@@ -1,0 +1,241 @@
+// The search's two lists on the shipped database and on a synthetic one of 20,000
+// recipes: opening the result list with every recipe (its entry up to the first
+// frame) beside the bare read of the same records; a scrolling frame of each list
+// on a phone at scale 2; opening the chefs list beside its statement.
+#include "dbgen/synthetic_database.h"
+#include "platform/device/device_profiles.h"
+#include "platform/testing/headless_host.h"
+#include "search/scenes/R2_rezepteliste.h"
+#include "search/scenes/R5_kochpatenliste.h"
+#include "search/search_scenes.h"
+#include "shell/app.h"
+#include "shell/chrome/navigation_bar.h"
+#include "shell/database/mentor_rows.h"
+#include "shell/database/migrations.h"
+#include "shell/database/recipe_list_rows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace olv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A database file for the run, removed when the run ends: a copy of the shipped one
+// or a generated one, with some favourites and fresh recipes.
+struct BenchDatabase {
+    fs::path path;
+    bool ok = false;
+
+    BenchDatabase(fs::path file, bool synthetic) : path(std::move(file))
+    {
+        std::error_code ec;
+        fs::remove(path, ec);
+        ok = synthetic ? generateSyntheticDatabase(path).ok
+                       : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
+        if (auto db = ok ? Database::open(path) : std::nullopt) {
+            runStartUpMigration(*db);
+            db->execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
+            db->execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0");
+        }
+    }
+    ~BenchDatabase()
+    {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+};
+
+const BenchDatabase& shippedDatabase()
+{
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-shipped.sqlite", false);
+    return file;
+}
+
+const BenchDatabase& largeDatabase()
+{
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-large.sqlite", true);
+    return file;
+}
+
+std::vector<int> allRecipesByTitle(const Database& db)
+{
+    std::vector<int> uids;
+    Statement rows = db.prepare("SELECT uid FROM olvapp_recipe ORDER BY title");
+    while (rows.next()) {
+        uids.push_back(static_cast<int>(rows.integerOr("uid", 0)));
+    }
+    return uids;
+}
+
+// The app on a phone at scale 2 with the search's scenes, on the given database, and
+// the result list holding every recipe.
+struct ListApp {
+    explicit ListApp(Database db) : host(config())
+    {
+        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
+        app->olvDataBase() = std::move(db);
+        registerSearchScenes(*app);
+        NavigationState& state = app->navigationState();
+        state.searchRecipeList = SharedList<int>(allRecipesByTitle(app->olvDataBase()));
+        state.searchRecipeAmount = static_cast<int>(state.searchRecipeList.size());
+    }
+
+    static PlatformConfig config()
+    {
+        PlatformConfig c;
+        c.profile = *deviceProfileNamed("iphone");
+        c.outputScale = 2.0f;
+        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
+        c.headless = true;
+        return c;
+    }
+
+    void show(const std::string& name)
+    {
+        app->scenes().switchToScene(name, SceneTransition::none, 0);
+        host.advance(16);
+        host.platform().render();
+    }
+
+    TableView& table(const std::string& name)
+    {
+        Scene* scene = app->scenes().scene(name);
+        if (auto* list = dynamic_cast<R2_rezepteliste*>(scene)) {
+            return *list->table();
+        }
+        return *dynamic_cast<R5_kochpatenliste&>(*scene).table();
+    }
+
+    HeadlessHost host;
+    std::unique_ptr<App> app;
+};
+
+std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
+{
+    auto db = file.ok ? Database::open(file.path) : std::nullopt;
+    if (!db) {
+        state.SkipWithError("the database could not be made");
+    }
+    return db;
+}
+
+void readAllRecords(benchmark::State& state, const BenchDatabase& file)
+{
+    auto db = openOrSkip(state, file);
+    if (!db) {
+        return;
+    }
+    const std::vector<int> uids = allRecipesByTitle(*db);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readRecipeListRows(*db, uids, R2_rezepteliste::titleCutPhone));
+    }
+    state.SetLabel(std::to_string(uids.size()) + " records");
+}
+
+// Every entry builds the list anew: the read, the table and the rows in view.
+void openResultList(benchmark::State& state, const BenchDatabase& file)
+{
+    auto db = openOrSkip(state, file);
+    if (!db) {
+        return;
+    }
+    ListApp list(std::move(*db));
+    list.show("R2_rezepteliste");
+    for (auto _ : state) {
+        list.app->scenes().reenterScene("R2_rezepteliste");
+        list.host.platform().render();
+    }
+    state.SetLabel(std::to_string(list.table("R2_rezepteliste").rowCount()) + " rows");
+}
+
+// A fast scroll, 32 units a frame (the speed limit), with the rows that come into view drawn.
+void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std::string& scene)
+{
+    auto db = openOrSkip(state, file);
+    if (!db) {
+        return;
+    }
+    ListApp list(std::move(*db));
+    list.show(scene);
+    TableView& table = list.table(scene);
+    if (getenv("EXP") && std::string(getenv("EXP")) == "hide") { table.isVisible = false; }
+    if (getenv("EXP") && std::string(getenv("EXP")) == "bg") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[0]->isVisible = false; }
+    if (getenv("EXP") && std::string(getenv("EXP")) == "texts") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) for (auto& c : v->children()) if (dynamic_cast<Text*>(c.get()) || (dynamic_cast<Group*>(c.get()) && static_cast<Group*>(c.get())->clip)) c->isVisible = false; }
+    if (getenv("EXP") && std::string(getenv("EXP")) == "ground") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[1]->isVisible = false; }
+    if (getenv("EXP") && std::string(getenv("EXP")) == "scene") { list.app->scenes().scene(scene)->view().isVisible = false; }
+    for (auto _ : state) {
+        float next = table.contentOffset() - 32.0f;
+        if (next < table.bottomOffset()) {
+            next = table.topOffset();
+        }
+        table.setContentOffset(next);
+        list.host.platform().render();
+    }
+    state.SetLabel(std::to_string(table.rowCount()) + " rows, 640x1138 software");
+}
+
+void BM_ReadResultRecordsShipped(benchmark::State& state) { readAllRecords(state, shippedDatabase()); }
+BENCHMARK(BM_ReadResultRecordsShipped)->Unit(benchmark::kMillisecond);
+
+void BM_OpenResultListShipped(benchmark::State& state) { openResultList(state, shippedDatabase()); }
+BENCHMARK(BM_OpenResultListShipped)->Unit(benchmark::kMillisecond);
+
+void BM_ReadResultRecordsSynthetic20000(benchmark::State& state) { readAllRecords(state, largeDatabase()); }
+BENCHMARK(BM_ReadResultRecordsSynthetic20000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenResultListSynthetic20000(benchmark::State& state) { openResultList(state, largeDatabase()); }
+BENCHMARK(BM_OpenResultListSynthetic20000)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollResultListFrameSynthetic20000(benchmark::State& state)
+{
+    scrollFrames(state, largeDatabase(), "R2_rezepteliste");
+}
+BENCHMARK(BM_ScrollResultListFrameSynthetic20000)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollChefsListFrameShipped(benchmark::State& state)
+{
+    scrollFrames(state, shippedDatabase(), "R5_kochpatenliste");
+}
+BENCHMARK(BM_ScrollChefsListFrameShipped)->Unit(benchmark::kMillisecond);
+
+void BM_ReadChefRecordsShipped(benchmark::State& state)
+{
+    auto db = openOrSkip(state, shippedDatabase());
+    if (!db) {
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readMentorRows(*db, R5_kochpatenliste::descriptionCutPhone));
+    }
+}
+BENCHMARK(BM_ReadChefRecordsShipped)->Unit(benchmark::kMillisecond);
+
+// Loaded afresh each time, as after the history rules unloaded it.
+void BM_OpenChefsListShipped(benchmark::State& state)
+{
+    auto db = openOrSkip(state, shippedDatabase());
+    if (!db) {
+        return;
+    }
+    ListApp list(std::move(*db));
+    list.show("R2_rezepteliste");
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.app->scenes().unloadScene("R5_kochpatenliste");
+        list.host.advance(16);
+        state.ResumeTiming();
+        list.show("R5_kochpatenliste");
+        state.PauseTiming();
+        list.show("R2_rezepteliste");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenChefsListShipped)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace olv
