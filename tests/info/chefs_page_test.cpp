@@ -19,10 +19,10 @@ using testing::centreOf;
 using testing::StartedAppFixture;
 
 // Three chefs of the catalog with recipes: Albrecht (uid 2) three, Anna Berger (uid 1)
-// one; Aaron Berger (uid 11) shares her last name, has a later rowid and none.
+// one; Aaron Berger (uid 911) shares her last name, has a later rowid and none.
 constexpr const char* fixtureRows = R"sql(
 INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
-  (11, 'Aaron', 'Berger', 'Kocht nur für sich selbst.');
+  (911, 'Aaron', 'Berger', 'Kocht nur für sich selbst.');
 INSERT INTO olvapp_recipe (uid, title, category, mentor, persons, portionen) VALUES
   (31, 'Cremige Brotsuppe', 1, 2, 2, 2),
   (32, 'Apfelauflauf', 1, 2, 2, 2),
