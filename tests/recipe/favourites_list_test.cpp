@@ -1,4 +1,5 @@
 #include "recipe/favourites_fixture.h"
+#include "recipe/recipe_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,29 @@ TEST(FavouritesList, TheBackKeyAsksToQuit)
     ASSERT_TRUE(f.host.pressAlert(1));
     f.host.advance(100);
     EXPECT_EQ(f.onScreen(), "R6_merkliste");
+}
+
+TEST(FavouritesList, ARowsPageLeadsToTheLexiconAndTheBackKeyReturnsToIt)
+{
+    testing::RecipePageFixture f;
+    setRecipeFavorite(f.db(), 1, true); // "Arme Ritter mit Apfelkompott", with "2 Äpfel"
+    f.go("R6_merkliste");
+    auto& list = dynamic_cast<R6_merkliste&>(*f.scene("R6_merkliste"));
+    f.host.tapAt(centreOf(*list.table()->rowView(list.displayRowOf(0))));
+    f.host.advance(600);
+    ASSERT_EQ(f.onScreen(), "R7_merklistenrezept");
+
+    ASSERT_TRUE(f.tapOnPage("2 Äpfel"));
+    EXPECT_EQ(f.onScreen(), "R4_lexikondetail");
+    f.host.key("back");
+    f.host.advance(600);
+    EXPECT_EQ(f.onScreen(), "R7_merklistenrezept");
+    EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
+
+    f.app().navigation().historyBack();
+    f.host.advance(600);
+    EXPECT_EQ(f.onScreen(), "R6_merkliste");
+    EXPECT_EQ(f.navTitle(), "1 Lieblingsrezept");
 }
 
 } // namespace
