@@ -2,9 +2,7 @@
 // a synthetic one of 20,000 recipes: opening it (the read, the rows and the first
 // frame) beside the bare statement; a scrolling frame on a phone at scale 2 beside
 // an empty frame.
-#include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
+#include "bench_app.h"
 #include "recipe/R6_merkliste.h"
 #include "recipe/favorite_list_rows.h"
 #include "recipe/recipe_scenes.h"
@@ -45,19 +43,9 @@ const BenchDatabase& largeDatabase()
     return file;
 }
 
-PlatformConfig phoneAtScale2()
-{
-    PlatformConfig c;
-    c.profile = *deviceProfileNamed("iphone");
-    c.outputScale = 2.0f;
-    c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-    c.headless = true;
-    return c;
-}
-
 // The app on the headless phone with the recipe area's scenes, on the given database.
 struct FavouritesApp {
-    explicit FavouritesApp(Database db) : host(phoneAtScale2())
+    explicit FavouritesApp(Database db) : host(benchPhoneConfig())
     {
         app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         app->olvDataBase() = std::move(db);
@@ -72,15 +60,6 @@ struct FavouritesApp {
     HeadlessHost host;
     std::unique_ptr<App> app;
 };
-
-std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
-{
-    auto db = file.ok ? Database::open(file.path) : std::nullopt;
-    if (!db) {
-        state.SkipWithError("the database could not be made");
-    }
-    return db;
-}
 
 void readFavourites(benchmark::State& state, const BenchDatabase& file)
 {
@@ -112,7 +91,6 @@ void openFavourites(benchmark::State& state, const BenchDatabase& file)
     state.SetLabel(std::to_string(list.table().rowCount()) + " rows");
 }
 
-// A fast scroll, 32 units a frame (the speed limit), with the rows that come into view drawn.
 void scrollFrames(benchmark::State& state, const BenchDatabase& file)
 {
     auto db = openOrSkip(state, file);
@@ -122,12 +100,7 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file)
     FavouritesApp list(std::move(*db));
     TableView& table = list.table();
     for (auto _ : state) {
-        float next = table.contentOffset() - 32.0f;
-        if (next < table.bottomOffset()) {
-            next = table.topOffset();
-        }
-        table.setContentOffset(next);
-        list.host.platform().render();
+        scrollListFrame(table, list.host);
     }
     state.SetLabel(std::to_string(table.rowCount()) + " rows, 640x1138 software");
 }
@@ -152,7 +125,7 @@ BENCHMARK(BM_ScrollFavouritesFrameSynthetic20000)->Unit(benchmark::kMillisecond)
 
 void BM_EmptyFavouritesBenchFrame(benchmark::State& state)
 {
-    HeadlessHost host(phoneAtScale2());
+    HeadlessHost host(benchPhoneConfig());
     for (auto _ : state) {
         host.platform().render();
     }
