@@ -2,7 +2,7 @@
 // recipes: opening the result list with every recipe (its entry up to the first
 // frame) beside the bare read of the same records; a scrolling frame of each list
 // on a phone at scale 2; opening the chefs list beside its statement.
-#include "dbgen/synthetic_database.h"
+#include "bench_database.h"
 #include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "search/scenes/R2_rezepteliste.h"
@@ -11,7 +11,6 @@
 #include "shell/app.h"
 #include "shell/chrome/navigation_bar.h"
 #include "shell/database/mentor_rows.h"
-#include "shell/database/migrations.h"
 #include "shell/database/recipe_list_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -25,40 +24,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A database file for the run, removed when the run ends: a copy of the shipped one
-// or a generated one, with some favourites and fresh recipes.
-struct BenchDatabase {
-    fs::path path;
-    bool ok = false;
-
-    BenchDatabase(fs::path file, bool synthetic) : path(std::move(file))
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-        ok = synthetic ? generateSyntheticDatabase(path).ok
-                       : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
-        if (auto db = ok ? Database::open(path) : std::nullopt) {
-            runStartUpMigration(*db);
-            db->execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
-            db->execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0");
-        }
-    }
-    ~BenchDatabase()
-    {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
-};
+// Some favourites and fresh recipes, so that rows show both marks.
+void markSomeRecipes(const Database& db)
+{
+    db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
+    db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0");
+}
 
 const BenchDatabase& shippedDatabase()
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-shipped.sqlite", false);
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-shipped.sqlite", false,
+                                    markSomeRecipes);
     return file;
 }
 
 const BenchDatabase& largeDatabase()
 {
-    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-large.sqlite", true);
+    static const BenchDatabase file(fs::temp_directory_path() / "olvapp-bench-lists-large.sqlite", true,
+                                    markSomeRecipes);
     return file;
 }
 

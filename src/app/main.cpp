@@ -3,7 +3,9 @@
 #include "app/options.h"
 #include "platform/device/device_profiles.h"
 #include "platform/platform.h"
+#include "platform/device/window_scale.h"
 #include "platform/sdl/executable_dir.h"
+#include "platform/sdl/sdl_usable_screen.h"
 #include "platform/sdl/window_host.h"
 #include "platform/testing/headless_host.h"
 #include "platform/testing/script_runner.h"
@@ -30,7 +32,7 @@ olv::PlatformConfig platformConfigFor(const olv::Options& options)
     olv::PlatformConfig config;
     config.profile = *olv::deviceProfileNamed(options.device);
     config.profile.isSimulator = options.simulator;
-    config.outputScale = options.scale;
+    config.outputScale = options.scale.value_or(2.0f);
     config.resourceDir = olv::resourceDirFor(options.resources, builtResourceDir, olv::executableDirectory());
     if (options.documents) {
         config.documentsDir = *options.documents;
@@ -65,11 +67,25 @@ int runHeadless(const olv::Options& options)
     return runner.run(script);
 }
 
+// The window's scale on this screen when none is given; none without a screen.
+std::optional<float> fittingScaleFor(const olv::Options& options)
+{
+    const olv::SdlUsableScreen screen;
+    if (!screen.usableSize()) {
+        return std::nullopt;
+    }
+    return olv::fittingWindowScale(olv::contentAreaFor(*olv::deviceProfileNamed(options.device)), screen);
+}
+
 int runWindow(const olv::Options& options)
 {
+    olv::PlatformConfig config = platformConfigFor(options);
+    if (!options.scale) {
+        config.outputScale = fittingScaleFor(options).value_or(config.outputScale);
+    }
     std::optional<olv::Platform> platform;
     try {
-        platform.emplace(platformConfigFor(options));
+        platform.emplace(std::move(config));
     } catch (const olv::PlatformError& e) {
         std::fprintf(stderr,
                      "olvapp: %s\n"
@@ -94,7 +110,7 @@ int main(int argc, char** argv)
     }
     const olv::Options& options = *parsed.options;
     if (options.help) {
-        std::fputs(olv::helpText().c_str(), stdout);
+        std::fputs(olv::helpText(fittingScaleFor(options)).c_str(), stdout);
         return 0;
     }
     try {

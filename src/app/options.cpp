@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace olv {
 
@@ -23,9 +24,9 @@ const std::map<std::string, ValueSetter>& valueFlags()
          }},
         {"--scale",
          [](Options& o, const std::string& v) {
-             const auto n = parseNumber<float>(v);
-             o.scale = n.value_or(0.0f);
-             return n && *n > 0.0f && *n <= 4.0f ? std::string() : "--scale needs a number above 0 and up to 4";
+             o.scale = parseNumber<float>(v);
+             return o.scale && *o.scale > 0.0f && *o.scale <= 4.0f ? std::string()
+                                                                   : "--scale needs a number above 0 and up to 4";
          }},
         {"--resources", [](Options& o, const std::string& v) { return o.resources = v, std::string(); }},
         {"--documents", [](Options& o, const std::string& v) { return o.documents = v, std::string(); }},
@@ -101,8 +102,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
     return {o, {}};
 }
 
-std::string helpText()
+std::string helpText(std::optional<float> fittingScale)
 {
+    std::ostringstream here;
+    if (fittingScale) {
+        here << "here " << *fittingScale;
+    } else {
+        here << "no screen found";
+    }
     std::string devices;
     for (std::string_view name : deviceProfileNames()) {
         devices += (devices.empty() ? "" : "|") + std::string(name);
@@ -111,7 +118,9 @@ std::string helpText()
            "\n"
            "  --device " + devices + "\n"
            "                      the device to show (default iphone)\n"
-           "  --scale N           window pixels per content unit, up to 4 (default 2)\n"
+           "  --scale N           window pixels per content unit, up to 4 (default: the\n"
+           "                      largest of 2, 1.5 and 1 whose window fits the screen,\n"
+           "                      " + here.str() + "; headless 2)\n"
            "  --simulator         run as in the development simulator\n"
            "  --resources DIR     the app's resource folder (default: the build's)\n"
            "  --documents DIR     the documents folder (default $XDG_DATA_HOME/olvapp,\n"

@@ -13,7 +13,7 @@ namespace olv {
 // What the command line chose.
 struct Options {
     std::string device = "iphone";
-    float scale = 2.0f; // window pixels per content unit
+    std::optional<float> scale; // window pixels per content unit; none: the window fits the screen
     bool simulator = false;
     std::optional<std::filesystem::path> resources;
     std::optional<std::filesystem::path> documents;
@@ -35,6 +35,7 @@ struct ParsedOptions {
 // Parses the arguments after the program name.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-std::string helpText();
+// `fittingScale`: the scale a window of the chosen device gets on this screen, when known.
+std::string helpText(std::optional<float> fittingScale = std::nullopt);
 
 } // namespace olv

@@ -33,11 +33,11 @@ struct PlannerLayout {
     float strikePerCharacter = 6.5f;
     float strikeMaxLength = 270;  // layoutWidth − 50
     float blockBelowRows = 10;
-    float blockGap = 20;          // between the block's bars
+    float blockGap = 15;          // between the block's bars
     float blockBasketIcon = 36;
-    float clearingPadding = 15;   // around the clearing heading and buttons
+    float clearingPadding = 12;   // around the clearing heading and buttons
     float clearingButtonGap = 10;
-    float clearingBottom = 30;
+    float clearingBottom = 24;
     float emptyStateGap = 10;     // between the empty state's parts
     float restingButtonAlpha = 0.8f;
 };

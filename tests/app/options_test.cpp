@@ -13,7 +13,7 @@ TEST(Options, DefaultsAndEveryFlag)
     const ParsedOptions none = parse({});
     ASSERT_TRUE(none.options);
     EXPECT_EQ(none.options->device, "iphone");
-    EXPECT_FLOAT_EQ(none.options->scale, 2.0f);
+    EXPECT_FALSE(none.options->scale); // the window fits the screen
     EXPECT_FALSE(none.options->headless);
 
     const ParsedOptions all = parse({"--device", "android-tablet", "--scale", "1.5", "--simulator", "--resources",
@@ -23,7 +23,7 @@ TEST(Options, DefaultsAndEveryFlag)
     ASSERT_TRUE(all.options) << all.error;
     const Options& o = *all.options;
     EXPECT_EQ(o.device, "android-tablet");
-    EXPECT_FLOAT_EQ(o.scale, 1.5f);
+    EXPECT_EQ(o.scale, 1.5f);
     EXPECT_TRUE(o.simulator);
     EXPECT_EQ(o.resources, std::filesystem::path("/r"));
     EXPECT_EQ(o.documents, std::filesystem::path("/d"));

@@ -102,6 +102,21 @@ TEST(RecipePageActions, PlannerAnswerAfterThePageIsGoneStillTakesTheRecipeOff)
     EXPECT_EQ(f.entryFlags("onplanner"), std::vector<double>(7, 0.0));
 }
 
+TEST(RecipePageActions, PlannerAnswerAfterARebuildReachesTheNewPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1");
+    f.tapShown("icon_rezept_titel_planer2");
+    f.app().scenes().switchToScene("R3_rezept", SceneTransition::none, 0); // the same page, built anew
+    f.host.advance(100);
+    ASSERT_TRUE(f.host.pressAlert(2));
+    f.host.advance(100);
+    EXPECT_EQ(f.recipeText(1, "onplanner"), "0");
+    EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_rezept_titel_planer1").size(), 1u);
+    EXPECT_EQ(f.panelLabel("icon_rezept_fuss_kreis_planer1"), "HINZUFÜGEN");
+}
+
 TEST(RecipePageActions, HeartAndPanelShowOneFavoriteState)
 {
     OpenRecipe f;
@@ -290,6 +305,7 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     s.recipeOnPlannerAmount = 3;
     s.recipeOnPlannerID = s.recipeOnPlannerLastViewedID = 3;
     s.recipeOnPlannerLastViewedIndex = 2;
+    const int searchRecipe = s.lastViewedRecipeID;
     f.go("P6_planerrezept");
     EXPECT_EQ(f.navTitle(), "Rezept 2 von 3 der Planerliste");
     f.swipe(false);
@@ -297,7 +313,25 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     EXPECT_EQ(s.recipeOnPlannerLastViewedID, 2);
     EXPECT_EQ(s.recipeOnPlannerID, 2);
     EXPECT_EQ(f.navTitle(), "Rezept 1 von 3 der Planerliste");
-    EXPECT_EQ(s.lastViewedRecipeID, 0);
+    EXPECT_EQ(s.lastViewedRecipeID, searchRecipe) << "the planner's walk leaves the search's id alone";
+}
+
+// The road from a recipe onto the planner and back to the recipe from there.
+TEST(RecipePageActions, PlannerListOpensThePlannerPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2");
+    ASSERT_TRUE(f.tapOnPage("zur Planerliste"));
+    ASSERT_EQ(f.onScreen(), "P1_planer");
+    ASSERT_TRUE(f.host.tapText("ARME RITTER MIT APFELKOMPOTT")) << f.host.describeScreen();
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "P6_planerrezept");
+    EXPECT_EQ(f.navTitle(), "Rezept 1 von 2 der Planerliste");
+    EXPECT_EQ(f.shownImagesOf("P6_planerrezept", "icon_rezept_titel_planer2").size(), 1u);
+    f.swipe(true);
+    EXPECT_EQ(f.onScreen(), "P6_planerrezept2");
+    EXPECT_TRUE(f.shows("Bauernfrühstück mit Pellkartoffeln vom Vortag"));
 }
 
 } // namespace

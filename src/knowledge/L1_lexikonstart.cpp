@@ -1,0 +1,197 @@
+#include "knowledge/L1_lexikonstart.h"
+
+#include "knowledge/lexicon_data.h"
+#include "knowledge/page_parts.h"
+#include "shell/app.h"
+#include "shell/touch/scroll_memo.h"
+#include "shell/touch/table_row_touch.h"
+
+#include <algorithm>
+
+namespace olv {
+namespace {
+
+SceneOptions lexiconListOptions(std::string sceneName)
+{
+    return SceneOptions{
+        .NavTitle = "Lexikon",
+        .BackButtonTarget = "",
+        .BackButtonisVisible = true,
+        .BackButtonTitle = "",
+        .OptionButtonTarget = "",
+        .OptionButtonTitle = "",
+        .ChapterNr = "9",
+        .PutintoNavPath = true,
+        .SwipeList = SwipeListSource::none,
+        .SceneName = std::move(sceneName),
+    };
+}
+
+constexpr std::string_view scrollMemoKey = "L1";
+constexpr float titleMeasuredAbove = 5.0f; // the measured title stands 5 above where it is drawn
+constexpr float noteBelowTitle = 10.0f;
+constexpr float headerBelowNote = 15.0f;
+constexpr float iconMargin = 10.0f; // kept free between the title and the icon
+constexpr float labelMargin = 20.0f;
+constexpr float tabletLabelDrop = 3.0f;
+constexpr float arrowSize = 15.0f;
+constexpr float listFriction = 0.972f;
+constexpr float listSpeedLimit = 4.0f;
+
+// The header row holds no entry; list record k is row k + 1.
+constexpr std::size_t headerRow = 0;
+
+} // namespace
+
+L1_lexikonstart::L1_lexikonstart(App& app, const std::string& sceneName)
+    : Scene(sceneName), app_(app), options_(lexiconListOptions(sceneName))
+{
+}
+
+void L1_lexikonstart::onCreate()
+{
+    const ContentArea& area = app_.platform().contentArea();
+    const DesignTokens& design = app_.design();
+    view().insert(pageRect(area.width, area.height, DesignTokens::Green100.color()));
+
+    // The header block is measured on objects that are then dropped.
+    auto measured = std::make_shared<Group>();
+    const float headerHeight = layOutHeader(*measured, design.screenPadding.top - titleMeasuredAbove).height;
+
+    table_ = std::make_shared<TableView>(app_.loop(), app_.platform().touches(),
+                                         TableViewOptions{.scroll = {.width = area.width,
+                                                                     .height = area.height,
+                                                                     .topInset = design.tableLayout.RowStart,
+                                                                     .bottomInset = design.tableLayout.RowEnd,
+                                                                     .friction = listFriction,
+                                                                     .speedLimit = listSpeedLimit},
+                                                          .rowDelayMs = rowDelayMs});
+    table_->setRowRenderer([this](const TableRow& row) { drawRow(row); });
+    const float rowHeight = app_.device().isTablet ? 44.0f : 36.0f;
+    table_->insertRow(headerHeight, DesignTokens::Green100.color());
+    for (std::size_t i = 0; i < lexicondata().lexiconListButton.size(); ++i) {
+        table_->insertRow(rowHeight, DesignTokens::Green20.color());
+    }
+    tableRowTouch(*table_, app_.loop(), owner(),
+                  {.pressedAlpha = rowHighlightAlpha,
+                   .highlightOf = [](std::size_t index, const Group& row) -> DisplayObjectPtr {
+                       // the row's background, its Green20 fill, then the highlight
+                       return index == headerRow || row.numChildren() < 3 ? nullptr : row.children()[2];
+                   },
+                   .action = [this](std::size_t index) { openEntry(index); },
+                   .dimElementAbove = false});
+    view().insert(table_);
+}
+
+void L1_lexikonstart::onWillEnter()
+{
+    app_.navigation().updateNavigation(options_);
+    restoreScrollMemo(app_.navigationState(), std::string(scrollMemoKey), *table_);
+}
+
+// Every row tap opens a freshly loaded entry page.
+void L1_lexikonstart::onDidEnter()
+{
+    for (const char* name : {"L2_lexikondetail", "L2_lexikondetail2"}) {
+        if (app_.scenes().isSceneLoaded(name)) {
+            app_.scenes().unloadScene(name);
+        }
+    }
+}
+
+void L1_lexikonstart::onWillExit()
+{
+    app_.navigation().updateNavPath(options_);
+}
+
+L1_lexikonstart::Header L1_lexikonstart::layOutHeader(Group& into, float titleTop) const
+{
+    const DesignTokens& design = app_.design();
+    const auto& engine = app_.platform().textEngine();
+    const bool tablet = app_.device().isTablet;
+    const float iconSize = tablet ? 120.0f : 80.0f;
+    Header header{};
+    header.icon = into.insert(std::make_shared<Image>(
+        std::string(tablet ? "imagestablet/" : "images/") + "icon_titel_lexikon.png", iconSize, iconSize));
+    header.icon->anchorX = 1.0f;
+    header.icon->x = app_.platform().contentArea().width;
+    header.icon->y = design.screenPadding.top;
+
+    header.title = into.insert(pageText(engine, "Praktische Tipps zu Lagerung und Haltbarkeit",
+                                        design.myFonts.serifRegular, design.fontSize.screenTitle, white,
+                                        design.layoutWidth - iconSize - iconMargin));
+    header.title->x = design.screenPadding.left;
+    header.title->y = titleTop;
+
+    header.note = into.insert(pageText(engine,
+                                       "Die Empfehlungen zur Haltbarkeit sind Richtwerte. Soweit nicht anders "
+                                       "beschrieben, immer erst Aussehen, Geruch und Geschmack prüfen.",
+                                       design.myFonts.sansItalic, design.fontSize.recipeCatTitle, white,
+                                       design.layoutWidth));
+    header.note->x = design.screenPadding.left;
+    header.note->y = std::max(bottomOf(*header.icon), bottomOf(*header.title)) + noteBelowTitle;
+    header.height = bottomOf(*header.note) + headerBelowNote;
+    return header;
+}
+
+void L1_lexikonstart::drawRow(const TableRow& row)
+{
+    if (row.index == headerRow) {
+        row.view.insert(pageRect(row.width, row.height, DesignTokens::Green100.color()));
+        layOutHeader(row.view, app_.design().screenPadding.top);
+        return;
+    }
+    const auto& records = lexicondata().lexiconListButton;
+    if (row.index - 1 < records.size()) {
+        drawListRow(row, records[row.index - 1]);
+    }
+}
+
+void L1_lexikonstart::drawListRow(const TableRow& row, const LexiconListButton& record)
+{
+    const DesignTokens& design = app_.design();
+    const bool tablet = app_.device().isTablet;
+    const float contentWidth = app_.platform().contentArea().width;
+    row.view.insert(pageRect(row.width, row.height, DesignTokens::Green20.color()));
+    auto highlight = row.view.insert(pageRect(row.width, row.height, DesignTokens::Green100.color()));
+    highlight->alpha = 0.0f;
+    highlight->isVisible = false;
+
+    auto label = row.view.insert(pageText(app_.platform().textEngine(), record.listLabel, design.myFonts.sansRegular,
+                                          design.fontSize.listTitle1, black, design.layoutWidth - labelMargin));
+    label->anchorY = 0.5f;
+    label->x = design.screenPadding.left;
+    label->y = row.height / 2.0f + (tablet ? tabletLabelDrop : 0.0f);
+
+    auto arrow = row.view.insert(std::make_shared<Image>("images/icon_list30_white.png", arrowSize, arrowSize));
+    arrow->tint = DesignTokens::Green100dark10.color();
+    arrow->anchorX = tablet ? 1.0f : 0.5f;
+    arrow->anchorY = 0.5f;
+    arrow->x = contentWidth - design.screenPadding.right;
+    arrow->y = row.height / 2.0f;
+
+    const float dividerLeft = tablet ? design.screenPadding.left : 0.0f;
+    const float dividerWidth = tablet ? design.layoutWidth : row.width;
+    const float dividerHeight = tablet ? 2.0f : 2.0f * app_.platform().contentArea().scale;
+    auto top = row.view.insert(pageRect(dividerWidth, dividerHeight, white));
+    top->x = dividerLeft;
+    if (row.index + 1 == table_->rowCount()) {
+        auto bottom = row.view.insert(pageRect(dividerWidth, dividerHeight, white));
+        bottom->x = dividerLeft;
+        bottom->y = row.height - dividerHeight;
+    }
+}
+
+void L1_lexikonstart::openEntry(std::size_t index)
+{
+    const auto& records = lexicondata().lexiconListButton;
+    if (index == headerRow || index - 1 >= records.size()) {
+        return;
+    }
+    NavigationState& state = app_.navigationState();
+    state.lexListLastID = records[index - 1].contentID;
+    storeScrollMemo(state, std::string(scrollMemoKey), *table_);
+    app_.scenes().switchToScene("L2_lexikondetail", SceneTransition::slideForward, state.SceneTransitionTime);
+}
+
+} // namespace olv

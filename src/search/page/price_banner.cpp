@@ -1,0 +1,200 @@
+#include "search/page/price_banner.h"
+
+#include "shell/app.h"
+#include "shell/touch/hand_over_touch.h"
+
+#include <string>
+
+namespace olv {
+
+struct PriceBanner::Sizes {
+    float bandGap;         // from the banner's start to the band's top
+    float star;
+    const char* starFile;
+    float starShift;       // the star centre's offset from left2 + half the star
+    float titleSize;
+    float subtitleSize;
+    float buttonTextSize;
+    float titleLeft;       // right of the star
+    float titleTop;        // below the band's top
+    float buttonGap;       // below the subtitle
+    float buttonEnd;       // before the band's right end
+    float insetLeft, insetRight, insetTop, insetBottom;
+};
+
+namespace {
+
+constexpr float starTextWidth = 110.0f;
+constexpr float starTextLift = 5.0f;
+constexpr float starTextRotation = -7.5f;
+constexpr float bandBelowButton = 10.0f;
+constexpr float arrowSize = 24.0f;
+constexpr double touchFadeMs = 100.0;
+
+std::string joinLines(std::string_view a, std::string_view b)
+{
+    return std::string(a) + "\n" + std::string(b);
+}
+
+} // namespace
+
+PriceBanner::PriceBanner(App& app, const Owner& owner, const PriceBannerRow& row, float top)
+    : app_(app), owner_(owner), group_(std::make_shared<Group>())
+{
+    const Sizes sizes = app.device().isTablet
+                            ? Sizes{60.0f, 150.0f, "imagestablet/zierpokal_stern.png", 10.0f, 28.0f, 16.0f, 14.0f,
+                                    20.0f, 20.0f, 10.0f, 20.0f, 15.0f, 10.0f, 8.0f, 6.0f}
+                            : Sizes{40.0f, 100.0f, "images/zierpokal_stern.png", -10.0f, 21.0f, 12.0f, 12.0f, 0.0f,
+                                    5.0f, 5.0f, 10.0f, 5.0f, 10.0f, 5.0f, 5.0f};
+    const DesignTokens& design = app.design();
+    const float left = design.screenPadding.left2;
+    const float right = app.platform().contentArea().width - design.screenPadding.right2;
+    const float bandTop = top + sizes.bandGap;
+
+    auto band = group_->insert(std::make_shared<Rect>(right - left, 0.0f));
+    band->fill = DesignTokens::Green100.color();
+    band->x = left;
+    band->y = bandTop;
+    auto sensor = group_->insert(std::make_shared<Rect>(right - left, 0.0f));
+    sensor->fill = DesignTokens::Green100dark20.color();
+    sensor->alpha = 0.0f;
+    sensor->x = left;
+    sensor->y = bandTop;
+
+    const float starRight = layOutStar(sizes, row, top);
+    const float textLeft = starRight + sizes.titleLeft;
+    const float subtitleBottom = layOutTexts(sizes, textLeft, bandTop + sizes.titleTop);
+    const float buttonBottom = layOutButton(sizes, row, textLeft, subtitleBottom + sizes.buttonGap, right - sizes.buttonEnd);
+
+    bandBottom_ = buttonBottom + bandBelowButton;
+    band->setSize(right - left, bandBottom_ - bandTop);
+    sensor->setSize(right - left, bandBottom_ - bandTop);
+    group_->insert(star_); // the star stands above the band
+    group_->insert(starText_);
+    wireTouch(sensor);
+
+    NavigationState& state = app.navigationState();
+    const std::string today = dayOfYearText(app.platform().localDate());
+    if (state.animatePriceBannerDay != today) {
+        animateStar();
+        state.animatePriceBannerDay = today;
+    }
+}
+
+// Returns the star's right edge.
+float PriceBanner::layOutStar(const Sizes& sizes, const PriceBannerRow& row, float top)
+{
+    const DesignTokens& design = app_.design();
+    const float centreX = design.screenPadding.left2 + sizes.star / 2.0f + sizes.starShift;
+    const float centreY = top + sizes.star / 2.0f;
+    star_ = std::make_shared<Image>(sizes.starFile, sizes.star, sizes.star);
+    star_->anchorX = 0.5f;
+    star_->anchorY = 0.5f;
+    star_->x = centreX;
+    star_->y = centreY;
+    star_->isHitTestable = false;
+
+    const std::string text = std::string(row.starText[0]) + "\n" + std::string(row.starText[1]) + "\n" +
+                             std::string(row.starText[2]);
+    starText_ = std::make_shared<Text>(app_.platform().textEngine(), text,
+                                       TextStyle{design.myFonts.sansBold, design.fontSize.baseFont}, starTextWidth,
+                                       TextAlign::center);
+    starText_->color = white;
+    starText_->anchorX = 0.5f;
+    starText_->anchorY = 0.5f;
+    starText_->x = centreX;
+    starText_->y = centreY - starTextLift;
+    starText_->rotation = starTextRotation;
+    starText_->isHitTestable = false;
+    return centreX + sizes.star / 2.0f;
+}
+
+// The title and the two-line subtitle; returns the subtitle's bottom.
+float PriceBanner::layOutTexts(const Sizes& sizes, float left, float top)
+{
+    const DesignTokens& design = app_.design();
+    const auto& engine = app_.platform().textEngine();
+    auto title = group_->insert(
+        std::make_shared<Text>(engine, "DER ZIERPOKAL", TextStyle{design.myFonts.sansBold, sizes.titleSize}));
+    auto subtitle = group_->insert(std::make_shared<Text>(engine,
+                                                          joinLines("FÜR ENGAGEMENT GEGEN", "LEBENSMITTELVERSCHWENDUNG"),
+                                                          TextStyle{design.myFonts.sansBold, sizes.subtitleSize}));
+    title->x = subtitle->x = left;
+    title->y = top;
+    subtitle->y = top + title->height();
+    for (const TextPtr& t : {title, subtitle}) {
+        t->color = white;
+        t->isHitTestable = false;
+    }
+    return subtitle->y + subtitle->height();
+}
+
+// Returns the button's bottom.
+float PriceBanner::layOutButton(const Sizes& sizes, const PriceBannerRow& row, float left, float top, float right)
+{
+    const DesignTokens& design = app_.design();
+    auto button = group_->insert(std::make_shared<Rect>(right - left, 0.0f));
+    button->fill = row.buttonColor.color();
+    button->x = left;
+    button->y = top;
+    button->isHitTestable = false;
+    auto text = group_->insert(std::make_shared<Text>(app_.platform().textEngine(),
+                                                      joinLines(row.buttonText[0], row.buttonText[1]),
+                                                      TextStyle{design.myFonts.sansRegular, sizes.buttonTextSize}));
+    text->color = white;
+    text->x = left + sizes.insetLeft;
+    text->y = top + sizes.insetTop;
+    text->isHitTestable = false;
+    const float bottom = text->y + text->height() + sizes.insetBottom;
+    button->setSize(right - left, bottom - top);
+
+    auto arrow = group_->insert(std::make_shared<Image>("images/icon_list_pfeil_ws12.png", arrowSize, arrowSize));
+    arrow->anchorX = 1.0f;
+    arrow->anchorY = 0.5f;
+    arrow->x = right;
+    arrow->y = (top + bottom) / 2.0f;
+    arrow->isHitTestable = false;
+    return bottom;
+}
+
+// The star grows in with a bounce and its text fades in, both 1,500 ms after the
+// build. The timers belong to the scene: an unloaded scene's star is not touched.
+void PriceBanner::animateStar()
+{
+    star_->alpha = 0.0f;
+    star_->xScale = star_->yScale = 0.5f;
+    starText_->alpha = 0.0f;
+    EventLoop& loop = app_.loop();
+    loop.after(
+        starDelayMs,
+        [this] {
+            app_.loop().tween(star_, {.timeMs = starGrowMs, .easing = Easing::outElastic, .alpha = 1.0f,
+                                      .xScale = 1.0f, .yScale = 1.0f},
+                              owner_);
+        },
+        owner_);
+    loop.after(
+        starDelayMs, [this] { app_.loop().tween(starText_, {.timeMs = starTextFadeMs, .alpha = 1.0f}, owner_); },
+        owner_);
+}
+
+void PriceBanner::wireTouch(const RectPtr& sensor)
+{
+    std::weak_ptr<Rect> weak = sensor;
+    auto fadeTo = [this, weak](float alpha) {
+        if (auto s = weak.lock()) {
+            app_.loop().tween(s, {.timeMs = touchFadeMs, .alpha = alpha}, owner_);
+        }
+    };
+    handOverTouch(sensor, app_.platform().touches(),
+                  {.press = [fadeTo] { fadeTo(0.5f); },
+                   .dragAway = [fadeTo] { fadeTo(0.0f); },
+                   .release =
+                       [this, fadeTo] {
+                           fadeTo(0.0f);
+                           app_.scenes().switchToScene("M11_zierpokal", SceneTransition::slideForward,
+                                                       app_.navigationState().SceneTransitionTime);
+                       }});
+}
+
+} // namespace olv
