@@ -114,12 +114,13 @@ INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1208, 'Parmesan', 'g', 40),
   (1208, 'Zitrone', '', 1),
   (1208, 'Olivenöl', 'EL', 3),
-  (1208, 'Kaper', 'TL', 2);
+  (1208, 'Kaper', 'TL', 2),
+  (1208, 'Meerrettich', 'TL', 2);
 INSERT INTO recipe_spice (recipe, spice) VALUES (1208, 'Salz'), (1208, 'Pfeffer');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1208, 'Den kalten Braten mit einem scharfen Messer in möglichst dünne Scheiben schneiden und auf Tellern auslegen.'),
   (1208, 'Zitronensaft, Öl, Salz und Pfeffer verrühren und über das Fleisch träufeln.'),
-  (1208, 'Rucola und Kapern daraufgeben und den Parmesan darüberhobeln.');
+  (1208, 'Rucola und Kapern daraufgeben, den Parmesan darüberhobeln und mit einem Klecks frisch geriebenem Meerrettich servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1209, 'Krabbencocktail mit Apfel', 'Nordseekrabben mit Apfel und einer leichten Sauce im Glas.', 2, 17, 15, 4, 4);
