@@ -59,10 +59,11 @@ void RecipePage::onWillExit()
     hideOverlayListinScene();
 }
 
-// Every entry replaces what the last one built, and drops its fades.
+// Every entry replaces what the last one built, and drops its fades. The scene's
+// owner itself stays, so an open question still finds the page it belongs to.
 void RecipePage::buildPage()
 {
-    forgetScheduledWork();
+    app_.loop().cancelTweens(owner());
     picker_.reset();
     page_.reset();
     view().removeAll();
@@ -108,7 +109,7 @@ void RecipePage::buildUnavailablePage()
     finishPage();
 }
 
-PageScroller& RecipePage::startFrame(Color bottomFiller)
+void RecipePage::startFrame(Color bottomFiller)
 {
     NavigationState& state = app_.navigationState();
     SwipeStep step = [this, &state](SwipeDirection direction) { return stepRecipeSource(source_, state, direction); };
@@ -117,7 +118,6 @@ PageScroller& RecipePage::startFrame(Color bottomFiller)
                                    .topArea = DesignTokens::Green100.color(),
                                    .bottomFiller = bottomFiller,
                                    .listener = pageSwipeTwin(state, app_.scenes(), options_, std::move(step), swipeMs)});
-    return *page_;
 }
 
 // A page shorter than the screen is extended in Green100 before the bottom filler.

@@ -54,7 +54,7 @@ private:
 
     void buildPage();
     void buildUnavailablePage();
-    PageScroller& startFrame(Color bottomFiller);
+    void startFrame(Color bottomFiller);
     float layOutHeader();
     float layOutChef(float bandBottom);
     float layOutIngredients(float top);

@@ -23,6 +23,13 @@ struct AppSettings {
     std::string updateUrl; // base URL of the update server; empty: none given
     // The initiative's home page: where a link without its own address leads.
     std::string initiativeHomeUrl = "https://www.olvenar.example";
+    // The initiative's contact address behind the imprint's mail link.
+    std::string initiativeContactMail = "kontakt@olvenar.example";
+    // The app's own page in the platform's store.
+    struct StorePageUrl {
+        std::string iOS = "itms://itunes.apple.com/de/app/krumlo/id0000000000?mt=8";
+        std::string android = "https://play.google.com/store/apps/details?id=example.olvenar.krumlo";
+    } storePageUrl;
 };
 
 // The one context of a run: it owns the navigation state, the scene manager with

@@ -102,6 +102,21 @@ TEST(RecipePageActions, PlannerAnswerAfterThePageIsGoneStillTakesTheRecipeOff)
     EXPECT_EQ(f.entryFlags("onplanner"), std::vector<double>(7, 0.0));
 }
 
+TEST(RecipePageActions, PlannerAnswerAfterARebuildReachesTheNewPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1");
+    f.tapShown("icon_rezept_titel_planer2");
+    f.app().scenes().switchToScene("R3_rezept", SceneTransition::none, 0); // the same page, built anew
+    f.host.advance(100);
+    ASSERT_TRUE(f.host.pressAlert(2));
+    f.host.advance(100);
+    EXPECT_EQ(f.recipeText(1, "onplanner"), "0");
+    EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_rezept_titel_planer1").size(), 1u);
+    EXPECT_EQ(f.panelLabel("icon_rezept_fuss_kreis_planer1"), "HINZUFÜGEN");
+}
+
 TEST(RecipePageActions, HeartAndPanelShowOneFavoriteState)
 {
     OpenRecipe f;
@@ -243,6 +258,40 @@ TEST(RecipePageActions, FavoritesPageGoesToTheLexiconAndBack)
     f.host.advance(500);
     EXPECT_EQ(f.onScreen(), "R7_merklistenrezept");
     EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
+
+    // The hardware back key returns there too, to the recipe the page showed.
+    f.state().favoriteRecipeListLastViewedID = 3;
+    ASSERT_TRUE(f.tapOnPage("2 Äpfel"));
+    ASSERT_EQ(f.onScreen(), "R4_lexikondetail");
+    f.host.key("back");
+    f.host.advance(500);
+    EXPECT_EQ(f.onScreen(), "R7_merklistenrezept");
+    EXPECT_EQ(f.state().favoriteRecipeListLastViewedID, 1);
+    EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
+}
+
+// The road of the app itself: an ingredient, the result button, a row of the list.
+TEST(RecipePageActions, FromTheSearchToAScaledRecipe)
+{
+    RecipePageFixture f;
+    ASSERT_TRUE(f.host.tapText("Erste Zutat auswählen"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Äpfel"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Rezepte"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Arme Ritter mit Apfelkompott")) << f.host.describeScreen();
+    f.host.advance(800);
+    ASSERT_EQ(f.onScreen(), "R3_rezept");
+    const std::size_t count = f.state().searchRecipeList.size();
+    EXPECT_EQ(f.navTitle(), "Rezept " + std::to_string(f.state().lastViewedRecipeIndex) + " von " +
+                                std::to_string(count));
+    EXPECT_TRUE(f.shows("für 2 Portionen"));
+    ASSERT_TRUE(f.tapOnPage("ANPASSEN"));
+    ASSERT_TRUE(f.host.tapText("4"));
+    f.host.advance(400);
+    EXPECT_TRUE(f.shows("4 Äpfel"));
+    EXPECT_EQ(f.recipeText(1, "portionen"), "4");
 }
 
 TEST(RecipePageActions, SwipesWrapBetweenTheTwins)
@@ -299,6 +348,24 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
     EXPECT_EQ(s.recipeOnPlannerID, 2);
     EXPECT_EQ(f.navTitle(), "Rezept 1 von 3 der Planerliste");
     EXPECT_EQ(s.lastViewedRecipeID, searchRecipe) << "the planner's walk leaves the search's id alone";
+}
+
+// The road from a recipe onto the planner and back to the recipe from there.
+TEST(RecipePageActions, PlannerListOpensThePlannerPage)
+{
+    OpenRecipe f;
+    f.tapShown("icon_rezept_titel_planer1");
+    f.db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2");
+    ASSERT_TRUE(f.tapOnPage("zur Planerliste"));
+    ASSERT_EQ(f.onScreen(), "P1_planer");
+    ASSERT_TRUE(f.host.tapText("ARME RITTER MIT APFELKOMPOTT")) << f.host.describeScreen();
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "P6_planerrezept");
+    EXPECT_EQ(f.navTitle(), "Rezept 1 von 2 der Planerliste");
+    EXPECT_EQ(f.shownImagesOf("P6_planerrezept", "icon_rezept_titel_planer2").size(), 1u);
+    f.swipe(true);
+    EXPECT_EQ(f.onScreen(), "P6_planerrezept2");
+    EXPECT_TRUE(f.shows("Bauernfrühstück mit Pellkartoffeln vom Vortag"));
 }
 
 } // namespace

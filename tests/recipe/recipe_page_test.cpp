@@ -154,6 +154,28 @@ TEST(RecipePage, OnlyIngredientsWithALexiconEntryLink)
     EXPECT_EQ(f.state().recipeLexTitle, "Äpfel");
 }
 
+TEST(RecipePage, ALongSpiceListMakesItsRowTaller)
+{
+    RecipePageFixture f;
+    f.db().execute("INSERT INTO olvapp_recipe_spice_mm (uid_local, uid_foreign) SELECT 3, uid FROM olvapp_spice");
+    f.openFromResult({3}, 1);
+    const float listButton = f.app().design().buttonHeight.listButton;
+    std::vector<RectPtr> rows;
+    RecipePageFixture::collect<Rect>(f.scene("R3_rezept")->view(), rows, [](const Rect& r) {
+        return r.fill == DesignTokens::Green40.color();
+    });
+    ASSERT_FALSE(rows.empty());
+    const RectPtr spiceRow = rows.back(); // the ingredient rows come first
+    std::vector<TextPtr> spices;
+    RecipePageFixture::collect<Text>(f.scene("R3_rezept")->view(), spices, [](const Text& t) {
+        return t.text().find("Salz") != std::string::npos && t.text().size() > 60;
+    });
+    ASSERT_EQ(spices.size(), 1u);
+    EXPECT_GT(spices.front()->height(), 0.75f * listButton);
+    EXPECT_FLOAT_EQ(spiceRow->height(), spices.front()->height() + 12.0f);
+    EXPECT_FLOAT_EQ(spices.front()->y, spiceRow->y + 6.0f);
+}
+
 TEST(RecipePage, StepsFromTheTenthAreIndentedFurther)
 {
     RecipePageFixture f;

@@ -31,7 +31,7 @@ TEST(SceneTable, OptionsOfTheSceneKinds)
     EXPECT_EQ(findSceneEntry("M9_kochpaten")->updateStep, NavigationUpdateStep::onCreate);
     EXPECT_EQ(sceneOptionsFor("G1_regelnstart")->ChapterNr, "10");
     EXPECT_FALSE(sceneOptionsFor("X1_unbekannt"));
-    EXPECT_EQ(sceneTable().size(), 33u);
+    EXPECT_EQ(sceneTable().size(), 32u);
 }
 
 TEST(SceneTable, EveryDetailSceneIsATwinRegisteredUnderBothNames)

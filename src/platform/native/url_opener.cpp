@@ -27,7 +27,7 @@ bool isOpenableAddress(std::string_view address)
         return false;
     }
     const std::string lower = lowerAscii(address.substr(0, 8));
-    constexpr std::array<std::string_view, 3> prefixes{"https://", "http://", "mailto:"};
+    constexpr std::array<std::string_view, 4> prefixes{"https://", "http://", "mailto:", "itms://"};
     return std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view p) {
         return lower.starts_with(p) && address.size() > p.size();
     });

@@ -13,8 +13,8 @@ public:
     virtual bool open(const std::string& address) = 0;
 };
 
-// Only web and mail addresses are handed to the system: no file paths, no other
-// schemes, nothing the opener could read as an option, no control characters.
+// Only web, mail and App Store (itms://) addresses are handed to the system: no file
+// paths, no other schemes, nothing the opener could read as an option, no control characters.
 bool isOpenableAddress(std::string_view address);
 
 } // namespace olv

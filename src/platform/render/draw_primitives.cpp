@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace olv {
 
 namespace {
+
+// Every filled and stroked edge gets a rim this wide in output pixels, centred on the
+// edge, over which the opacity falls to 0. An edge on a pixel boundary stays crisp: the
+// pixel centres either side lie on the rim's two borders.
+constexpr float rimPixels = 1.0f;
 
 SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, SDL_FPoint uv = {0.0f, 0.0f})
 {
@@ -13,15 +19,110 @@ SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, SDL_FPoint uv = {0.
     return SDL_Vertex{{q.x, q.y}, color, uv};
 }
 
+SDL_Vertex at(Point p, SDL_Color color) { return SDL_Vertex{{p.x, p.y}, color, {0.0f, 0.0f}}; }
+
+Point plus(Point a, Point b, float f = 1.0f) { return {a.x + b.x * f, a.y + b.y * f}; }
+
+float distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+SDL_Color transparent(SDL_Color c) { return SDL_Color{c.r, c.g, c.b, 0}; }
+
 Color mix(Color a, Color b, float t)
 {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+std::vector<Point> inOutput(const Affine& m, const std::vector<Point>& outline)
+{
+    std::vector<Point> points;
+    points.reserve(outline.size());
+    for (const Point& p : outline) {
+        points.push_back(m.apply(p));
+    }
+    return points;
+}
+
+// Twice the signed area: positive when the outline runs clockwise on screen (y down).
+float signedArea(const std::vector<Point>& points)
+{
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const Point& q = points[(i + 1) % points.size()];
+        sum += p.x * q.y - q.x * p.y;
+    }
+    return sum;
+}
+
+// The unit normal of the edge from `from` to `to`, pointing out of an outline that runs
+// in the direction `sign` gives (1 clockwise, -1 counter-clockwise).
+Point edgeNormal(Point from, Point to, float sign)
+{
+    const float length = distance(from, to);
+    return {sign * (to.y - from.y) / length, sign * (from.x - to.x) / length};
+}
+
+// For each point of a convex outline in output pixels, the shift that moves it half a
+// rim outwards along the corner's mitre. Repeated points (corners of radius 0) take the
+// corner of their distinct neighbours.
+std::vector<Point> halfRimShifts(const std::vector<Point>& points)
+{
+    constexpr float same = 1e-4f;
+    const std::size_t n = points.size();
+    std::vector<Point> shifts(n, Point{0.0f, 0.0f});
+    const float area = signedArea(points);
+    if (std::abs(area) < same) {
+        return shifts;
+    }
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t before = (i + n - 1) % n;
+        while (before != i && distance(points[before], points[i]) < same) {
+            before = (before + n - 1) % n;
+        }
+        std::size_t after = (i + 1) % n;
+        while (after != i && distance(points[after], points[i]) < same) {
+            after = (after + 1) % n;
+        }
+        if (before == i || after == i) {
+            continue;
+        }
+        const Point n1 = edgeNormal(points[before], points[i], sign);
+        const Point n2 = edgeNormal(points[i], points[after], sign);
+        const Point sum{n1.x + n2.x, n1.y + n2.y};
+        const float sumLength = std::hypot(sum.x, sum.y);
+        if (sumLength < same) {
+            continue;
+        }
+        const Point mitre{sum.x / sumLength, sum.y / sumLength};
+        // A mitre is as long as the offset over the cosine of half the corner; limited at sharp corners.
+        const float cosine = std::max(0.25f, mitre.x * n1.x + mitre.y * n1.y);
+        const float length = rimPixels / 2.0f / cosine;
+        shifts[i] = {mitre.x * length, mitre.y * length};
+    }
+    return shifts;
+}
+
+// Triangles between two closed rows of vertices with the same number of points.
+void appendBand(std::vector<int>& indices, int firstRow, int secondRow, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices.insert(indices.end(), {firstRow + i, secondRow + i, secondRow + j, firstRow + i, secondRow + j,
+                                       firstRow + j});
+    }
+}
+
+void drawGeometry(SDL_Renderer* r, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices)
+{
+    SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 } // namespace
 
 void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
-                float height, float alpha)
+                float height, float alpha, Edge edge)
 {
     if (outline.size() < 3) {
         return;
@@ -30,6 +131,9 @@ void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outl
         const float t = height > 0.0f ? std::clamp(y / height, 0.0f, 1.0f) : 0.0f;
         return toSdlColor(mix(top, bottom, t), alpha);
     };
+    const std::vector<Point> points = inOutput(m, outline);
+    const std::vector<Point> shifts =
+        edge == Edge::smooth ? halfRimShifts(points) : std::vector<Point>(points.size(), Point{0.0f, 0.0f});
     Point centre{0.0f, 0.0f};
     for (const Point& p : outline) {
         centre.x += p.x;
@@ -38,20 +142,38 @@ void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outl
     centre.x /= static_cast<float>(outline.size());
     centre.y /= static_cast<float>(outline.size());
 
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(outline.size() + 1);
-    vertices.push_back(vertex(m, centre, colorAt(centre.y)));
-    for (const Point& p : outline) {
-        vertices.push_back(vertex(m, p, colorAt(p.y)));
-    }
-    std::vector<int> indices;
-    indices.reserve(outline.size() * 3);
+    // The centre, the solid outline half a rim inside the edge, the clear one half a rim outside.
     const int n = static_cast<int>(outline.size());
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(outline.size() * 2 + 1);
+    vertices.push_back(vertex(m, centre, colorAt(centre.y)));
     for (int i = 0; i < n; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+        vertices.push_back(at(plus(points[i], shifts[i], -1.0f), colorAt(outline[i].y)));
     }
-    SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    for (int i = 0; i < n; ++i) {
+        vertices.push_back(at(plus(points[i], shifts[i]), transparent(colorAt(outline[i].y))));
+    }
+    std::vector<int> inside;
+    inside.reserve(outline.size() * 3);
+    for (int i = 0; i < n; ++i) {
+        inside.insert(inside.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
+    std::vector<int> rim;
+    if (edge == Edge::smooth) {
+        rim.reserve(outline.size() * 6);
+        appendBand(rim, 1, 1 + n, n);
+    }
+    // An opaque inside needs no blending, which the software renderer does per triangle
+    // through a copy of its bounding box. Inside and rim share their edge's vertices, so
+    // no pixel is drawn by both.
+    const bool opaque = std::all_of(vertices.begin(), vertices.begin() + 1 + n,
+                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    drawGeometry(r, vertices, inside);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (!rim.empty()) {
+        drawGeometry(r, vertices, rim);
+    }
 }
 
 void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -60,38 +182,66 @@ void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer,
     if (outer.size() != inner.size() || outer.size() < 3) {
         return;
     }
-    const SDL_Color c = toSdlColor(color, alpha);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(outer.size() * 2);
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-        vertices.push_back(vertex(m, outer[i], c));
-        vertices.push_back(vertex(m, inner[i], c));
+    const std::vector<Point> outerPoints = inOutput(m, outer);
+    const std::vector<Point> innerPoints = inOutput(m, inner);
+    const std::vector<Point> outerShifts = halfRimShifts(outerPoints);
+    const std::vector<Point> innerShifts = halfRimShifts(innerPoints);
+    const SDL_Color solid = toSdlColor(color, alpha);
+    const int n = static_cast<int>(outer.size());
+    // Four rows: clear outside the outer edge, solid inside it, solid outside the inner
+    // edge, clear inside it. A ring thinner than the rim keeps one solid row in its
+    // middle, fainter as it gets thinner.
+    std::vector<SDL_Vertex> vertices(outer.size() * 4);
+    for (int i = 0; i < n; ++i) {
+        const Point o = outerPoints[i];
+        const Point in = innerPoints[i];
+        const float width = distance(o, in);
+        SDL_Color c = solid;
+        Point solidOuter = plus(o, outerShifts[i], -1.0f);
+        Point solidInner = plus(in, innerShifts[i]);
+        if (width < rimPixels) {
+            c.a = static_cast<Uint8>(std::lround(solid.a * width / rimPixels));
+            solidOuter = solidInner = Point{(o.x + in.x) / 2.0f, (o.y + in.y) / 2.0f};
+        }
+        vertices[i] = at(plus(o, outerShifts[i]), transparent(c));
+        vertices[n + i] = at(solidOuter, c);
+        vertices[2 * n + i] = at(solidInner, c);
+        vertices[3 * n + i] = at(plus(in, innerShifts[i], -1.0f), transparent(c));
     }
     std::vector<int> indices;
-    const int n = static_cast<int>(outer.size());
-    for (int i = 0; i < n; ++i) {
-        const int o0 = 2 * i;
-        const int i0 = 2 * i + 1;
-        const int o1 = 2 * ((i + 1) % n);
-        const int i1 = o1 + 1;
-        indices.insert(indices.end(), {o0, o1, i0, i0, o1, i1});
-    }
-    SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    indices.reserve(outer.size() * 18);
+    appendBand(indices, 0, n, n);
+    appendBand(indices, n, 2 * n, n);
+    appendBand(indices, 2 * n, 3 * n, n);
+    drawGeometry(r, vertices, indices);
 }
 
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& source, int textureWidth,
                  int textureHeight, const Affine& m, float w, float h, SDL_Color modulate)
 {
+    SDL_SetTextureColorMod(texture, modulate.r, modulate.g, modulate.b);
+    SDL_SetTextureAlphaMod(texture, modulate.a);
     if (m.isUprightBox()) {
         const Point p = m.apply({0.0f, 0.0f});
         const SDL_FRect dest{p.x, p.y, w * m.a, h * m.d};
-        SDL_SetTextureColorMod(texture, modulate.r, modulate.g, modulate.b);
-        SDL_SetTextureAlphaMod(texture, modulate.a);
         SDL_RenderCopyF(r, texture, &source, &dest);
         return;
     }
-    // Rotated or mirrored: two textured triangles, coloured through the vertices.
+    const float xLength = std::hypot(m.a, m.b);
+    const float yLength = std::hypot(m.c, m.d);
+    if (std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * xLength * yLength) {
+        // Turned (and perhaps mirrored), not sheared: a rotated copy, which every renderer
+        // filters as the texture asks (linear), the software one included.
+        const Point centre = m.apply({w / 2.0f, h / 2.0f});
+        const float dw = w * xLength;
+        const float dh = h * yLength;
+        const SDL_FRect dest{centre.x - dw / 2.0f, centre.y - dh / 2.0f, dw, dh};
+        const double degrees = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+        const bool mirrored = m.a * m.d - m.b * m.c < 0.0f;
+        SDL_RenderCopyExF(r, texture, &source, &dest, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Sheared: two textured triangles, coloured through the vertices.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const float u0 = static_cast<float>(source.x) / static_cast<float>(textureWidth);

@@ -12,18 +12,24 @@
 namespace olv {
 
 // Low-level drawing through an SDL_Renderer; coordinates are object-local and `m`
-// maps them to output pixels.
+// maps them to output pixels. Filled and stroked shapes have smoothed edges: a rim of
+// one output pixel, centred on the edge, over which the opacity falls to 0.
+
+// Whether a shape's edge is smoothed. Sharp suits upright boxes, whose edges on whole
+// pixels come out the same either way.
+enum class Edge { smooth, sharp };
 
 // A polygon that is convex around its centroid, filled with one colour or a vertical
 // gradient over the local y range [0, height].
 void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
-                float height, float alpha);
+                float height, float alpha, Edge edge = Edge::smooth);
 
 // The ring between two outlines with the same number of points.
 void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer, const std::vector<Point>& inner,
               Color color, float alpha);
 
 // The w × h box of the texture's `source` pixels; `modulate` multiplies its colours.
+// Turned boxes are filtered linearly.
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& source, int textureWidth,
                  int textureHeight, const Affine& m, float w, float h, SDL_Color modulate);
 

@@ -200,7 +200,8 @@ void Renderer::drawRect(const Rect& rect, const Affine& m, float alpha)
     } else {
         const Color top = rect.gradient ? rect.gradient->top : rect.fill;
         const Color bottom = rect.gradient ? rect.gradient->bottom : rect.fill;
-        fillConvex(r, m, roundedBoxOutline(w, h, radius, 0.0f, segments), top, bottom, h, alpha);
+        const Edge edge = radius == 0.0f && m.isUprightBox() ? Edge::sharp : Edge::smooth;
+        fillConvex(r, m, roundedBoxOutline(w, h, radius, 0.0f, segments), top, bottom, h, alpha, edge);
     }
     if (rect.strokeWidth > 0.0f) {
         // The stroke lies on the edge: half inside, half outside.
@@ -269,7 +270,8 @@ void Renderer::drawText(const Text& text, const Affine& m, float alpha)
 void Renderer::drawPlaceholder(float w, float h, const Affine& m, float alpha)
 {
     SDL_Renderer* r = target_.sdlRenderer();
-    fillConvex(r, m, roundedBoxOutline(w, h, 0.0f, 0.0f, 0), placeholderFill, placeholderFill, h, alpha);
+    fillConvex(r, m, roundedBoxOutline(w, h, 0.0f, 0.0f, 0), placeholderFill, placeholderFill, h, alpha,
+               m.isUprightBox() ? Edge::sharp : Edge::smooth);
     const SDL_Color cross = toSdlColor(placeholderCross, alpha);
     drawLine(r, m, {0.0f, 0.0f}, {w, h}, cross);
     drawLine(r, m, {w, 0.0f}, {0.0f, h}, cross);

@@ -202,6 +202,7 @@ int ScriptRunner::run(std::istream& script)
         const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
         std::string why;
         const Outcome outcome = runCommand(command, argument, why);
+        printOpenedAddresses();
         if (outcome == Outcome::failed) {
             err_ << "script line " << lineNumber << ": " << line << "\n"
                  << "  " << why << "\n"
@@ -222,6 +223,17 @@ int ScriptRunner::run(std::istream& script)
         }
     }
     return 0;
+}
+
+void ScriptRunner::printOpenedAddresses()
+{
+    const RecordingUrlOpener* recorded = host_.platform().recordedUrls();
+    if (recorded == nullptr) {
+        return;
+    }
+    for (; printedAddresses_ < recorded->opened().size(); ++printedAddresses_) {
+        out_ << "open " << recorded->opened()[printedAddresses_] << "\n";
+    }
 }
 
 int ScriptRunner::runFile(const std::filesystem::path& file)

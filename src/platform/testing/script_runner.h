@@ -30,7 +30,8 @@ namespace olv {
 //   quit                      the application-exit event; ends the run
 // TEXT is the rest of the line after one blank, blanks kept. Blank lines are skipped. A failing command prints the line and what was on the
 // screen and ends the run with status 1. When the app asks to quit, the run prints
-// "quit" and ends with 0, as it does at the end of the script.
+// "quit" and ends with 0, as it does at the end of the script. Every address the app
+// opens is printed as "open ADDRESS" on its own line once the command that opened it is done.
 class ScriptRunner {
 public:
     ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
@@ -47,10 +48,12 @@ private:
     Outcome runField(const std::string& command, const std::string& argument, std::string& why);
     // expect, expect-not, dump, shot, quit, and unknown commands
     Outcome runCheck(const std::string& command, const std::string& argument, std::string& why);
+    void printOpenedAddresses();
 
     HeadlessHost& host_;
     std::ostream& out_;
     std::ostream& err_;
+    std::size_t printedAddresses_ = 0;
 };
 
 } // namespace olv

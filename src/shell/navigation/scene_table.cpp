@@ -59,7 +59,6 @@ constexpr std::array scenes{
     infoPage("M3_gruende", "Die Gründe"),
     infoPage("M4_folgen", "Die Folgen"),
     infoPage("M5_initiative", "Olvenar!"),
-    infoPage("M6_partyplaner", "Partyplaner"),
     infoPage("M8_ueberdieseapp", "Über diese App"),
     infoPage("M9_kochpaten", "Alle Kochpaten", onCreate),
     infoPage("M10_impressum", "Herausgeber"),

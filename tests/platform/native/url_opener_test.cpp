@@ -14,7 +14,7 @@
 namespace olv {
 namespace {
 
-TEST(UrlOpener, OnlyWebAndMailAddressesAreOpenable)
+TEST(UrlOpener, OnlyWebMailAndStoreAddressesAreOpenable)
 {
     struct Case {
         const char* address;
@@ -24,6 +24,9 @@ TEST(UrlOpener, OnlyWebAndMailAddressesAreOpenable)
         {"https://www.example.org/praktische-helfer/", true},
         {"HTTP://example.org", true},
         {"mailto:info@example.org", true},
+        {"itms://itunes.apple.com/de/app/krumlo/id0000000000?mt=8", true},
+        {"itms://", false},
+        {"itms-services://?action=download", false},
         {"https://", false},
         {"--help", false},
         {"-x https://example.org", false},

@@ -198,6 +198,85 @@ TEST_F(RenderFixture, StrokeAndRoundedCorners)
     expectColour(at(51, 30), 255, 0, 0);     // the straight edge is filled
 }
 
+// Pixels of the box (in output pixels) whose colour lies strictly between a red fill
+// and the white background: the smoothed rim of a red shape.
+int rimPixels(const OffscreenTarget& target, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Rgba p = target.pixel(x, y);
+            n += p[0] > 250 && p[1] > 10 && p[1] < 245 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The software renderer puts geometry on whole pixels, so there a rounded shape's
+// straight edge on a pixel boundary shows its rim as one half-covered row outside.
+TEST_F(RenderFixture, CurvedAndTurnedEdgesAreSmoothAndUprightBoxesOnWholePixelsCrisp)
+{
+    const Color red = rgb255(255, 0, 0);
+    auto circle = rect(10, 10, 40, 40, red);
+    circle->cornerRadius = 20.0f;
+    auto rounded = rect(55, 10, 40, 30, red);
+    rounded->cornerRadius = 8.0f;
+    auto ring = rect(60, 60, 30, 30, white);
+    ring->stroke = red;
+    ring->strokeWidth = 3.0f;
+    ring->cornerRadius = 15.0f;
+    auto turned = rect(30, 75, 30, 10, red);
+    turned->anchorX = 0.5f;
+    turned->anchorY = 0.5f;
+    turned->rotation = 30.0f;
+    auto gradient = rect(5, 92, 40, 6, red);
+    gradient->gradient = Gradient{red, red};
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        OffscreenTarget shot{area, static_cast<float>(scale)};
+        Renderer drawer{shot, *text, images};
+        drawer.draw(stage);
+        const auto px = [scale](float units) { return static_cast<int>(units * static_cast<float>(scale)); };
+        // Along a circle's rim about one pixel in every output pixel of its length is blended.
+        const double circumference = 2.0 * 3.14159 * 20.0 * scale;
+        EXPECT_GT(rimPixels(shot, px(8), px(8), px(52), px(52)), circumference * 0.6);
+        EXPECT_GT(rimPixels(shot, px(58), px(58), px(92), px(92)), 2.0 * circumference * 0.75 * 0.6);
+        EXPECT_GT(rimPixels(shot, px(10), px(60), px(50), px(90)), 2 * 30 * scale);
+        // The diagonal of the circle crosses its edge (at 44.1) through a blended pixel.
+        int blended = 0;
+        for (int i = px(40); i < px(48); ++i) {
+            const Rgba p = shot.pixel(i, i);
+            blended += p[1] > 10 && p[1] < 245 ? 1 : 0;
+        }
+        EXPECT_GE(blended, 1);
+        // An upright box on whole pixels keeps crisp edges, gradient or not.
+        EXPECT_EQ(rimPixels(shot, px(4), px(91), px(46), px(99)), 0);
+        expectColour(shot.pixel(px(5), px(92)), 255, 0, 0);
+        expectColour(shot.pixel(px(5), px(92) - 1), 255, 255, 255);
+        // The rounded rect's straight edge is solid from its first row inside.
+        expectColour(shot.pixel(px(75), px(10)), 255, 0, 0);
+    }
+}
+
+TEST_F(RenderFixture, TurnedImagesAreFilteredLinearly)
+{
+    auto image = stage.root().insert(std::make_shared<Image>("images/swatch.png", 40.0f, 20.0f));
+    image->anchorX = 0.5f;
+    image->anchorY = 0.5f;
+    image->x = 50.0f;
+    image->y = 75.0f;
+    image->rotation = 90.0f; // the bands now run down: green from y 55, orange from 65
+    draw();
+    expectColour(at(50, 60), 116, 185, 23, 8);
+    expectColour(at(50, 70), 242, 133, 2, 8);
+    int between = 0; // the texture is stretched 2 times: linear filtering blends the bands' border
+    for (int y = 124; y < 136; ++y) {
+        const Rgba p = target.pixel(100, y);
+        between += p[0] > 126 && p[0] < 232 ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+}
+
 TEST_F(RenderFixture, ImagesWithSizeAndTintAndSpriteFrames)
 {
     auto image = stage.root().insert(std::make_shared<Image>("images/swatch.png", 40.0f, 20.0f));

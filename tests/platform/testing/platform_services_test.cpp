@@ -95,6 +95,28 @@ TEST_F(PlatformServices, AddressesAreRecordedNotOpenedOnTheHost)
     EXPECT_EQ(platform.recordedUrls()->opened(), std::vector<std::string>{"https://www.example.org/rezept-vorschlagen/"});
 }
 
+TEST_F(PlatformServices, AScriptPrintsEachOpenedAddressOnItsOwnLineAfterItsCommand)
+{
+    platform.alerts()->show({.title = "Zur Website",
+                             .message = "Möchtest du die App wirklich verlassen?",
+                             .buttons = {"Nein, noch nicht", "Ja"},
+                             .onComplete = [this](int button) {
+                                 if (button == 2) {
+                                     platform.urlOpener().open("https://www.example.org/a/");
+                                     platform.urlOpener().open("mailto:a@example.org");
+                                 }
+                             }});
+    std::istringstream in("dump\nalert 2\nwait 10\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(ScriptRunner(host, out, err).run(in), 0) << err.str();
+    const std::string printed = out.str();
+    const std::string expected = "open https://www.example.org/a/\nopen mailto:a@example.org\n";
+    ASSERT_GE(printed.size(), expected.size());
+    EXPECT_EQ(printed.substr(printed.size() - expected.size()), expected) << printed;
+    EXPECT_EQ(printed.find("open "), printed.size() - expected.size()); // nothing before the answer, once each
+}
+
 TEST_F(PlatformServices, ADownloadOnTheHostTakesNoVirtualTime)
 {
     httplib::Server server;

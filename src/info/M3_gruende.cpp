@@ -1,0 +1,23 @@
+#include "info/M3_gruende.h"
+
+#include "info/content/info_contents.h"
+#include "shell/app.h"
+
+namespace olv {
+namespace {
+
+SceneOptions pageOptions(std::string sceneName)
+{
+    return infoPageOptions("Die Gründe", std::move(sceneName));
+}
+
+} // namespace
+
+M3_gruende::M3_gruende(App& app) : InfoBuilderScene(app, pageOptions(app.scenes().activeSceneName())) {}
+
+InfoPageContent M3_gruende::content() const
+{
+    return gruendeContent();
+}
+
+} // namespace olv
