@@ -1,6 +1,7 @@
 #include "planner/planner_scenes.h"
 
 #include "planner/P1_planer.h"
+#include "planner/P2_zutaten.h"
 #include "shell/app.h"
 
 namespace olv {
@@ -8,6 +9,7 @@ namespace olv {
 void registerPlannerScenes(App& app)
 {
     app.scenes().registerScene("P1_planer", [&app](const std::string&) { return std::make_unique<P1_planer>(app); });
+    app.scenes().registerScene("P2_zutaten", [&app](const std::string&) { return std::make_unique<P2_zutaten>(app); });
 }
 
 } // namespace olv
