@@ -56,9 +56,9 @@ void M1_mehrstart::onCreate()
 {
     const DesignTokens& design = app_.design();
     const Color page = design.Mehr.screenBg.color();
+    const PageScrollerSpec spec{.background = page, .topArea = page, .bottomFiller = page};
     frame_ = std::make_unique<PageScroller>(view(), app_.loop(), app_.platform().touches(), design,
-                                            app_.platform().contentArea(),
-                                            PageScrollerSpec{.background = page, .topArea = page, .bottomFiller = page});
+                                            app_.platform().contentArea(), spec);
     layOutHeader();
     layOutDivider();
     for (const MehrMenuEntry& entry : mehrMenuEntries) {
@@ -134,8 +134,8 @@ void M1_mehrstart::layOutRow(const MehrMenuEntry& entry)
     title->y = top + 10.0f;
 
     // The web rows' subtitles stay on one line, with the arrow right after them.
-    auto subtitle = content.insert(std::make_shared<Text>(engine, std::string(entry.subtitle),
-                                                          TextStyle{design.myFonts.sansItalic, design.fontSize.baseFont},
+    const TextStyle subtitleStyle{design.myFonts.sansItalic, design.fontSize.baseFont};
+    auto subtitle = content.insert(std::make_shared<Text>(engine, std::string(entry.subtitle), subtitleStyle,
                                                           entry.isWebRow() ? 0.0f : textWidth));
     subtitle->color = design.Mehr.textFontColor.color();
     subtitle->x = title->x;

@@ -167,8 +167,8 @@ void InfoPage::addInfoCaption(std::string_view caption)
 {
     const DesignTokens& design = app_.design();
     const std::string_view shown = orPlaceholder(caption, missingText);
-    auto object = text(shown, design.myFonts.sansItalic, design.fontSize.baseFont * design.Mehr.imageSubTitle.fontFactor,
-                       design.layoutWidth);
+    const float size = design.fontSize.baseFont * design.Mehr.imageSubTitle.fontFactor;
+    auto object = text(shown, design.myFonts.sansItalic, size, design.layoutWidth);
     object->color = design.Mehr.textFontColor.color();
     object->alpha = design.Mehr.imageSubTitle.alpha;
     object->y = layoutCursor() - 10.0f;

@@ -71,6 +71,41 @@ const std::vector<ShownImage>& shownImages()
         {"imagestablet/startbild_brot.jpg", 680, 595, Look::photo},
         {"imagestablet/startbild_kaese.jpg", 680, 595, Look::photo},
         {"imagestablet/startbild_kartoffel.jpg", 680, 595, Look::photo},
+        // golden rules: list rows (one file on phones and tablets), rule pages, rule 1's button
+        {"images/icon_regeln_liste_1.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_2.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_3.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_4.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_5.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_6.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_7.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_8.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_9.png", 60, 60, Look::any},
+        {"images/icon_regeln_liste_10.png", 60, 60, Look::any},
+        {"images/icon_regeln_detail_2.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_3.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_4.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_5.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_6.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_7.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_8.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_9.png", 100, 100, Look::any},
+        {"images/icon_regeln_detail_10.png", 100, 100, Look::any},
+        {"imagestablet/icon_regeln_detail_2.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_3.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_4.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_5.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_6.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_7.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_8.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_9.png", 150, 150, Look::any},
+        {"imagestablet/icon_regeln_detail_10.png", 150, 150, Look::any},
+        {"images/icon_bu_goldregel1.png", 30, 30, Look::white},
+        // lexicon
+        {"images/icon_titel_lexikon.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_lexikon.png", 120, 120, Look::white},
+        {"images/icon_lexdetail_ok.png", 20, 20, Look::any},
+        {"images/icon_lexdetail_achtung.png", 20, 20, Look::any},
         // search scene
         {"images/icon_bu_suche_pfeil_ws15.png", 20, 20, Look::any},
         {"images/icon_bu_suche_iks_ws15.png", 20, 20, Look::white},
@@ -226,6 +261,36 @@ TEST(ImageFiles, WhiteIconsHoldNoOtherColour)
         EXPECT_GT(w.visible, image.width() * image.height() / 50) << "nearly empty";
         EXPECT_EQ(w.coloured, 0);
     }
+}
+
+// The rules list draws the year and the rule page the date onto rule 7's calendar sheet:
+// the sheet is blank white where they go.
+TEST(ImageFiles, TheCalendarSheetIsBlankWhereTheDateGoes)
+{
+    for (const char* file : {"images/icon_regeln_liste_7.png", "images/icon_regeln_detail_7.png",
+                             "imagestablet/icon_regeln_detail_7.png"}) {
+        SCOPED_TRACE(file);
+        const ImageFile image(file);
+        ASSERT_TRUE(image.loaded());
+        for (int y = image.height() * 2 / 5; y < image.height() * 17 / 20; ++y) {
+            for (int x = image.width() * 2 / 5; x < image.width() * 9 / 10; ++x) {
+                const Rgba p = image.at(x, y);
+                ASSERT_TRUE(p.a == 255 && std::min({p.r, p.g, p.b}) >= 250) << x << "," << y;
+            }
+        }
+    }
+}
+
+// The entry pages mark recommendations with a tick and cautions in another colour.
+TEST(ImageFiles, TheLexiconsTwoLineIconsDifferInColour)
+{
+    const ImageFile ok("images/icon_lexdetail_ok.png");
+    const ImageFile caution("images/icon_lexdetail_achtung.png");
+    ASSERT_TRUE(ok.loaded() && caution.loaded());
+    const Rgba a = ok.at(ok.width() / 5, ok.height() / 2);
+    const Rgba b = caution.at(caution.width() / 5, caution.height() / 2);
+    EXPECT_GT(a.g, a.r); // green
+    EXPECT_GT(b.r, b.g); // orange
 }
 
 TEST(ImageFiles, PhotographsAreOpaqueJpegFiles)

@@ -52,7 +52,10 @@ struct InfoSection {
     }
     std::vector<std::string> opened() { return f.host.platform().recordedUrls()->opened(); }
     static void scrollToEnd(ScrollView& scroller) { scroller.setContentOffset(scroller.bottomOffset()); }
-    void scrollMenuToItsEnd() { scrollToEnd(dynamic_cast<M1_mehrstart*>(f.scene("M1_mehrstart"))->frame()->scrollView()); }
+    void scrollMenuToItsEnd()
+    {
+        scrollToEnd(dynamic_cast<M1_mehrstart*>(f.scene("M1_mehrstart"))->frame()->scrollView());
+    }
 
     StartedAppFixture f;
 };

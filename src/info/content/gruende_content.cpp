@@ -26,9 +26,9 @@ InfoPageContent gruendeContent()
             InfoTextStep{"Die Studie der Universität Stuttgart nennt neben dem Einkauf ohne Plan die falsche "
                          "Lagerung als häufigen Grund: Viele Lebensmittel verderben, weil sie am falschen Ort oder "
                          "bei der falschen Temperatur liegen, oder weil sie hinten im Kühlschrank in Vergessenheit "
-                         "geraten. Oft wird auch das Mindesthaltbarkeitsdatum als Wegwerfdatum verstanden. Es sagt aber nur, bis wann der "
-                         "Hersteller bestimmte Eigenschaften garantiert. Ob ein Lebensmittel noch gut ist, zeigen "
-                         "Augen, Nase und Zunge meist zuverlässig."},
+                         "geraten. Oft wird auch das Mindesthaltbarkeitsdatum als Wegwerfdatum verstanden. Es sagt "
+                         "aber nur, bis wann der Hersteller bestimmte Eigenschaften garantiert. Ob ein Lebensmittel "
+                         "noch gut ist, zeigen Augen, Nase und Zunge meist zuverlässig."},
             InfoTitleStep{"Beim Kochen und Essen"},
             InfoTextStep{"Wer die Mengen falsch einschätzt, hat am Ende Reste auf dem Herd und auf dem Teller. "
                          "32 Prozent der Befragten haben zu viel gekocht. Auch im Restaurant und in der Kantine "
