@@ -2,6 +2,7 @@
 
 #include "planner/P1_planer.h"
 #include "planner/P2_zutaten.h"
+#include "planner/P3_mengeeinheit.h"
 #include "shell/app.h"
 
 namespace olv {
@@ -10,6 +11,8 @@ void registerPlannerScenes(App& app)
 {
     app.scenes().registerScene("P1_planer", [&app](const std::string&) { return std::make_unique<P1_planer>(app); });
     app.scenes().registerScene("P2_zutaten", [&app](const std::string&) { return std::make_unique<P2_zutaten>(app); });
+    app.scenes().registerScene("P3_mengeeinheit",
+                               [&app](const std::string&) { return std::make_unique<P3_mengeeinheit>(app); });
 }
 
 } // namespace olv
