@@ -54,9 +54,10 @@ std::string escapeLineBreaks(const std::string& s)
 std::vector<VisibleText> visibleTexts(const Stage& stage)
 {
     std::vector<VisibleText> texts;
-    const Group& root = stage.root();
-    if (root.isVisible && root.alpha > 0.0f) {
-        collect(root, root.alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, texts);
+    for (const Group* layer : {&stage.root(), &stage.nativeLayer()}) {
+        if (layer->isVisible && layer->alpha > 0.0f) {
+            collect(*layer, layer->alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, texts);
+        }
     }
     return texts;
 }
