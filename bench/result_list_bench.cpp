@@ -125,11 +125,6 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std:
     ListApp list(std::move(*db));
     list.show(scene);
     TableView& table = list.table(scene);
-    if (getenv("EXP") && std::string(getenv("EXP")) == "hide") { table.isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "bg") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[0]->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "texts") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) for (auto& c : v->children()) if (dynamic_cast<Text*>(c.get()) || (dynamic_cast<Group*>(c.get()) && static_cast<Group*>(c.get())->clip)) c->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "ground") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[1]->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "scene") { list.app->scenes().scene(scene)->view().isVisible = false; }
     for (auto _ : state) {
         scrollListFrame(table, list.host);
     }
