@@ -1,6 +1,8 @@
 #include "planner/planner_scenes.h"
 
 #include "planner/P1_planer.h"
+#include "planner/P4_einkauf.h"
+#include "planner/P5_sortierung.h"
 #include "shell/app.h"
 
 namespace olv {
@@ -8,6 +10,10 @@ namespace olv {
 void registerPlannerScenes(App& app)
 {
     app.scenes().registerScene("P1_planer", [&app](const std::string&) { return std::make_unique<P1_planer>(app); });
+    app.scenes().registerScene("P4_einkauf",
+                               [&app](const std::string&) { return std::make_unique<P4_einkauf>(app); });
+    app.scenes().registerScene("P5_sortierung",
+                               [&app](const std::string&) { return std::make_unique<P5_sortierung>(app); });
 }
 
 } // namespace olv
