@@ -142,6 +142,21 @@ TEST_F(RecipeCoverageTest, TheCommonLeftoversMeetInRecipes)
         }
         EXPECT_GE(partnerCount, 5) << leftover.name << " shares recipes only with: " << partners;
     }
+    // Many sets of three common leftovers still lead to a list of recipes.
+    int triplesWithSeveral = 0;
+    for (std::size_t a = 0; a < common.size(); ++a) {
+        for (std::size_t b = a + 1; b < common.size(); ++b) {
+            for (std::size_t c = b + 1; c < common.size(); ++c) {
+                int found = 0;
+                for (const auto& [uid, ingredients] : recipes) {
+                    found += holds(ingredients, common[a]) && holds(ingredients, common[b]) &&
+                             holds(ingredients, common[c]);
+                }
+                triplesWithSeveral += found >= 2;
+            }
+        }
+    }
+    EXPECT_GE(triplesWithSeveral, 100);
 }
 
 } // namespace
