@@ -48,7 +48,7 @@ struct AddingBenchApp : PhoneBenchApp {
 
 void letterGroupQueries(benchmark::State& state, const BenchDatabase& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -61,7 +61,7 @@ void letterGroupQueries(benchmark::State& state, const BenchDatabase& file)
 
 void typedLookup(benchmark::State& state, const BenchDatabase& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -72,7 +72,7 @@ void typedLookup(benchmark::State& state, const BenchDatabase& file)
 
 void buildAdding(benchmark::State& state, const BenchDatabase& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -89,7 +89,7 @@ void buildAdding(benchmark::State& state, const BenchDatabase& file)
 // Return on a typed text: the lookups, then the picker built and its first frame.
 void submitTyped(benchmark::State& state, const BenchDatabase& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }

@@ -95,7 +95,7 @@ struct PlannerBenchApp : PhoneBenchApp {
 
 void plannerQueries(benchmark::State& state, const PlannerBenchFile& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -106,7 +106,7 @@ void plannerQueries(benchmark::State& state, const PlannerBenchFile& file)
 
 void enterPlanner(benchmark::State& state, const PlannerBenchFile& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -128,7 +128,7 @@ void BM_EnterPlanner20000(benchmark::State& state) { enterPlanner(state, synthet
 // One frame of the planned page while it scrolls: the content moves, then it is drawn.
 void BM_PlannerScrollFrame(benchmark::State& state)
 {
-    auto db = openBenchFile(state, shippedFile());
+    auto db = openOrSkip(state, shippedFile());
     if (!db) {
         return;
     }
@@ -151,7 +151,7 @@ void BM_PlannerScrollFrame(benchmark::State& state)
 // The same frame with nothing on the stage but the navigation bar.
 void BM_EmptyPhoneFrame(benchmark::State& state)
 {
-    auto db = openBenchFile(state, shippedFile());
+    auto db = openOrSkip(state, shippedFile());
     if (!db) {
         return;
     }
