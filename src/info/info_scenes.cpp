@@ -19,13 +19,23 @@ void registerInfoScene(App& app, const std::string& name)
     app.scenes().registerScene(name, [&app](const std::string&) { return std::make_unique<SceneClass>(app); });
 }
 
+template <typename SceneClass>
+void registerImageLayerScene(App& app, const std::string& name, const std::shared_ptr<InfoImageLayer>& layer)
+{
+    app.scenes().registerScene(name, [&app, layer](const std::string&) {
+        return std::make_unique<SceneClass>(app, layer);
+    });
+}
+
 } // namespace
 
 void registerInfoScenes(App& app)
 {
+    // One image layer for the campaign pages of this App, as long as their factories.
+    auto imageLayer = std::make_shared<InfoImageLayer>(app);
     registerInfoScene<M1_mehrstart>(app, "M1_mehrstart");
-    registerInfoScene<M3_gruende>(app, "M3_gruende");
-    registerInfoScene<M4_folgen>(app, "M4_folgen");
+    registerImageLayerScene<M3_gruende>(app, "M3_gruende", imageLayer);
+    registerImageLayerScene<M4_folgen>(app, "M4_folgen", imageLayer);
     registerInfoScene<M5_initiative>(app, "M5_initiative");
     registerInfoScene<M8_ueberdieseapp>(app, "M8_ueberdieseapp");
     registerInfoScene<M9_kochpaten>(app, "M9_kochpaten");

@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 
 namespace olv {
@@ -26,6 +28,8 @@ private:
     bool handle(const SDL_Event& event);
     void sendTouch(TouchPhase phase, int windowX, int windowY);
     void sendBackKey(KeyPhase phase);
+    void turnByKey(SDL_Keycode key);
+    void turnByDisplay(int sdlOrientation);
     void endApp();
 
     Platform& platform_;
