@@ -3,6 +3,7 @@
 #include "info/M10_impressum.h"
 #include "info/M11_zierpokal.h"
 #include "info/M1_mehrstart.h"
+#include "info/M2_zahlen.h"
 #include "info/M3_gruende.h"
 #include "info/M4_folgen.h"
 #include "info/M5_initiative.h"
@@ -34,6 +35,7 @@ void registerInfoScenes(App& app)
     // One image layer for the campaign pages of this App, as long as their factories.
     auto imageLayer = std::make_shared<InfoImageLayer>(app);
     registerInfoScene<M1_mehrstart>(app, "M1_mehrstart");
+    registerImageLayerScene<M2_zahlen>(app, "M2_zahlen", imageLayer);
     registerImageLayerScene<M3_gruende>(app, "M3_gruende", imageLayer);
     registerImageLayerScene<M4_folgen>(app, "M4_folgen", imageLayer);
     registerInfoScene<M5_initiative>(app, "M5_initiative");
