@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  librsvg2-bin fonts-roboto-unhinted fonts-noto-core xdg-utils
+  librsvg2-bin fonts-roboto-unhinted fonts-liberation2 xdg-utils
   ffmpeg libmpv-dev
 )
 missing=()

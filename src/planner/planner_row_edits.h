@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/planner_row.h"
+#include "planner/row_compaction.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,18 +29,6 @@ std::vector<std::size_t> markAllForClearing(std::vector<PlannerRow>& rows);
 // "nur markierte": every struck entry that is not removed goes, then every header
 // whose group keeps no standing entry to buy; the rows to fade, entries first.
 std::vector<std::size_t> markStruckForClearing(std::vector<PlannerRow>& rows);
-
-// A row that stays and slides up by the height removed above it.
-struct RowShift {
-    std::size_t row = 0;
-    float shift = 0;
-};
-
-struct Compaction {
-    std::vector<std::size_t> removed;
-    std::vector<RowShift> moved; // only rows with a shift above 0
-    float shift = 0;             // everything removed, by the rows' itemHeight
-};
 
 // Removes the pending group's rows (then there is none pending), or without one
 // the rows a clearing let go, and says how far each remaining row slides up.

@@ -1,6 +1,8 @@
 #include "planner/planner_scenes.h"
 
 #include "planner/P1_planer.h"
+#include "planner/P2_zutaten.h"
+#include "planner/P3_mengeeinheit.h"
 #include "shell/app.h"
 
 namespace olv {
@@ -8,6 +10,9 @@ namespace olv {
 void registerPlannerScenes(App& app)
 {
     app.scenes().registerScene("P1_planer", [&app](const std::string&) { return std::make_unique<P1_planer>(app); });
+    app.scenes().registerScene("P2_zutaten", [&app](const std::string&) { return std::make_unique<P2_zutaten>(app); });
+    app.scenes().registerScene("P3_mengeeinheit",
+                               [&app](const std::string&) { return std::make_unique<P3_mengeeinheit>(app); });
 }
 
 } // namespace olv

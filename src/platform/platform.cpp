@@ -63,7 +63,7 @@ Platform::Platform(PlatformConfig config)
       offscreen_(dynamic_cast<OffscreenTarget*>(target_.get())), window_(dynamic_cast<WindowTarget*>(target_.get())),
       renderer_(*target_, *textEngine_, images_), alerts_(std::make_unique<AlertPanel>(stage_, textEngineInterface_)),
       activityIndicator_(std::make_unique<ActivityIndicator>(loop_, stage_)),
-      statusBar_(config_.profile.statusBarHeight), http_(loop_),
+      statusBar_(config_.profile.statusBarHeight), textInput_(stage_, loop_, clock_, textEngineInterface_), http_(loop_),
       random_(seedFor(config_))
 {
     if (config_.headless) {

@@ -15,6 +15,7 @@
 #include "platform/native/alerts.h"
 #include "platform/native/recording_url_opener.h"
 #include "platform/native/status_bar.h"
+#include "platform/native/text_input.h"
 #include "platform/native/url_opener.h"
 #include "platform/net/http_client.h"
 #include "platform/render/offscreen_target.h"
@@ -91,6 +92,9 @@ public:
     void setAlerts(std::unique_ptr<Alerts> alerts) { alerts_ = std::move(alerts); }
     ActivityIndicator& activityIndicator() { return *activityIndicator_; }
     StatusBar& statusBar() { return statusBar_; }
+    // The native text fields and the keyboard.
+    TextInput& textInput() { return textInput_; }
+    const TextInput& textInput() const { return textInput_; }
     // Opens addresses in the system; headless, it only records them (recordedUrls).
     UrlOpener& urlOpener() { return *urlOpener_; }
     RecordingUrlOpener* recordedUrls() { return recordedUrls_; }
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<Alerts> alerts_;
     std::unique_ptr<ActivityIndicator> activityIndicator_;
     StatusBar statusBar_;
+    TextInput textInput_;
     std::unique_ptr<UrlOpener> urlOpener_;
     RecordingUrlOpener* recordedUrls_ = nullptr;
     HttpClient http_;

@@ -32,7 +32,6 @@ public:
     void onWillExit() override;
 
     const SceneOptions& options() const { return options_; }
-    const std::optional<RecipePageRow>& recipe() const { return content_.recipe; }
     PortionsPicker* picker() { return picker_.get(); }
     ScrollView* scrollView() { return page_ ? &page_->scrollView() : nullptr; }
 

@@ -200,6 +200,9 @@ const std::vector<ShownImage>& shownImages()
         {"imagestablet/icon_titel_planer2.png", 120, 120, Look::white},
         {"images/icon_list_planer.png", 24, 24, Look::any},
         {"images/planer_strich1.png", 100, 20, Look::white},
+        {"images/icon_titel_addzutat.png", 40, 40, Look::white},
+        {"imagestablet/icon_titel_addzutat.png", 60, 60, Look::white},
+        {"images/icon_einkauf_erledigt.png", 160, 160, Look::white},
         {"images/icon_bu_einkaufsliste.png", 40, 40, Look::white},
     };
     return images;

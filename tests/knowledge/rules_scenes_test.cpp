@@ -97,7 +97,7 @@ TEST_F(RulesList, TheYearOnRuleSevenIsThatOfTheBuild)
     EXPECT_TRUE(f.textOf("G1_regelnstart", "2026"));
     EXPECT_FALSE(f.textOf("G1_regelnstart", "2027"));
 
-    f.app().scenes().unloadScene("R1_suche"); // any scene change that rebuilds the list
+    // Built anew, the list shows the new year.
     f.openFromMenu("Lexikon");
     f.app().scenes().unloadScene("G1_regelnstart");
     f.openFromMenu("Goldene Regeln");

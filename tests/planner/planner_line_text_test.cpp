@@ -1,3 +1,4 @@
+#include "entry_units.h"
 #include "planner/planner_line_text.h"
 
 #include <gtest/gtest.h>
@@ -5,22 +6,9 @@
 namespace olv {
 namespace {
 
-struct Unit {
-    std::int64_t uid;
-    const char* si;
-    const char* pl;
-    std::int64_t useunit;
-    std::int64_t useamount;
-};
-constexpr Unit gram{1, "g", "g", 1, 1};
-constexpr Unit piece{2, "Stück", "Stück", 1, 1};
-constexpr Unit slice{11, "Scheibe", "Scheiben", 1, 1};
-constexpr Unit can{10, "Dose", "Dosen", 1, 1};
-constexpr Unit some{20, "etwas", "etwas", 1, 0};
-constexpr Unit none{60, "", "", 0, 1};
-constexpr Unit unstated{67, "ohne Angabe", "ohne Angabe", 0, 0};
+using namespace testing;
 
-PlannerListEntry entry(Unit unit, std::int64_t ingredid, const char* si, const char* pl, const char* titleAdd = "")
+PlannerListEntry entry(EntryUnit unit, std::int64_t ingredid, const char* si, const char* pl, const char* titleAdd = "")
 {
     return PlannerListEntry{.unitid = unit.uid,
                         .unit_si = unit.si,

@@ -258,6 +258,40 @@ TEST(RecipePageActions, FavoritesPageGoesToTheLexiconAndBack)
     f.host.advance(500);
     EXPECT_EQ(f.onScreen(), "R7_merklistenrezept");
     EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
+
+    // The hardware back key returns there too, to the recipe the page showed.
+    f.state().favoriteRecipeListLastViewedID = 3;
+    ASSERT_TRUE(f.tapOnPage("2 Äpfel"));
+    ASSERT_EQ(f.onScreen(), "R4_lexikondetail");
+    f.host.key("back");
+    f.host.advance(500);
+    EXPECT_EQ(f.onScreen(), "R7_merklistenrezept");
+    EXPECT_EQ(f.state().favoriteRecipeListLastViewedID, 1);
+    EXPECT_TRUE(f.shows("Arme Ritter mit Apfelkompott"));
+}
+
+// The road of the app itself: an ingredient, the result button, a row of the list.
+TEST(RecipePageActions, FromTheSearchToAScaledRecipe)
+{
+    RecipePageFixture f;
+    ASSERT_TRUE(f.host.tapText("Erste Zutat auswählen"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Äpfel"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Rezepte"));
+    f.host.advance(600);
+    ASSERT_TRUE(f.host.tapText("Arme Ritter mit Apfelkompott")) << f.host.describeScreen();
+    f.host.advance(800);
+    ASSERT_EQ(f.onScreen(), "R3_rezept");
+    const std::size_t count = f.state().searchRecipeList.size();
+    EXPECT_EQ(f.navTitle(), "Rezept " + std::to_string(f.state().lastViewedRecipeIndex) + " von " +
+                                std::to_string(count));
+    EXPECT_TRUE(f.shows("für 2 Portionen"));
+    ASSERT_TRUE(f.tapOnPage("ANPASSEN"));
+    ASSERT_TRUE(f.host.tapText("4"));
+    f.host.advance(400);
+    EXPECT_TRUE(f.shows("4 Äpfel"));
+    EXPECT_EQ(f.recipeText(1, "portionen"), "4");
 }
 
 TEST(RecipePageActions, SwipesWrapBetweenTheTwins)

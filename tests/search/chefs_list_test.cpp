@@ -114,6 +114,22 @@ TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
     EXPECT_EQ(state().recipeResultListID, 9);
 }
 
+TEST_F(ChefsList, AfterAChefTheSearchsNextEntryRestoresItsOwnResult)
+{
+    ASSERT_EQ(f.onScreen(), "R1_suche");
+    const std::vector<int> ownResult = state().searchRecipeList.items();
+    const int ownAmount = state().searchRecipeAmount;
+    ASSERT_GT(ownResult.size(), 6u);
+    go("R5_kochpatenliste");
+    ASSERT_TRUE(f.host.tapText("Anna Berger"));
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R2_rezepteliste");
+    ASSERT_EQ(state().searchRecipeAmount, 6);
+    go("R1_suche");
+    EXPECT_EQ(state().searchRecipeList.items(), ownResult);
+    EXPECT_EQ(state().searchRecipeAmount, ownAmount);
+}
+
 TEST_F(ChefsList, TheListReopensWhereATouchLastEndedAfterItWasUnloaded)
 {
     const ContentArea& area = app().platform().contentArea();

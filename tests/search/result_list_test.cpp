@@ -164,9 +164,12 @@ TEST_F(ResultListMemo, BackFromTheRecipeTheListIsWhereItWas)
 
 TEST_F(ResultListMemo, AfterTheSearchWasShownTheListStartsAtTheTop)
 {
+    const std::vector<int> everyRecipe = allRecipesByTitle();
     scrollAndOpenARow();
-    state().scrollMemoDist["R2"] = 0; // what every entry of the search does
-    comeBack();
+    go("R1_suche");
+    EXPECT_FALSE(app().scenes().isSceneLoaded("R2_rezepteliste"));
+    openResultList(everyRecipe); // the same length as when the row was opened
+    EXPECT_EQ(resultTable().rowCount(), static_cast<std::size_t>(state().recipeResultListAmount));
     EXPECT_EQ(resultTable().contentOffset(), resultTable().topOffset());
 }
 

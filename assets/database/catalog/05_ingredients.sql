@@ -183,7 +183,8 @@ INSERT INTO olvapp_ingredient (uid, title, pl_title, category, cat_lex, cat_stor
   (158, 'Weißwein', 'Weißwein', 19, 0, 21, 1, 0),
   -- Added with the larger collection (159 is the newer file's)
   (160, 'Himbeere', 'Himbeeren', 1, 4, 1, 1, 1),
-  (161, 'Sauerkraut', 'Sauerkraut', 2, 24, 14, 1, 1);
+  (161, 'Sauerkraut', 'Sauerkraut', 2, 24, 14, 1, 1),
+  (162, 'Meerrettich', 'Meerrettich', 14, 0, 18, 1, 0);
 
 -- The row of free-text entries: the planner shows their own text (title_add).
 INSERT INTO olvapp_ingredient (uid, title, pl_title, category, cat_lex, cat_store, used, suggest, recipes_amount)

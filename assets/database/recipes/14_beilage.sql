@@ -26,22 +26,21 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1402, 'Mit dem verquirlten Eiweiß bestreichen und 20 Minuten goldbraun backen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1403, 'Apfelrotkohl', 'Ein halber Rotkohl und zwei Äpfel, langsam geschmort.', 4, 10, 50, 6, 6);
+  (1403, 'Rotkohl mit Orange und Zimt', 'Ein halber Rotkohl, weihnachtlich gewürzt.', 4, 10, 50, 6, 6);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1403, 'Rotkohl', 'Kopf', 0.5),
-  (1403, 'Apfel', '', 2),
+  (1403, 'Orange', '', 2),
   (1403, 'Zwiebel', '', 1),
-  (1403, 'Essig', 'EL', 3),
-  (1403, 'Zucker', 'EL', 2),
+  (1403, 'Essig', 'EL', 2),
+  (1403, 'Zucker', 'EL', 1),
   (1403, 'Butter', 'EL', 2),
-  (1403, 'Lorbeerblatt', 'Blatt', 2),
-  (1403, 'Apfelsaft', 'ml', 200);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1403, 'Nelken'), (1403, 'Salz');
+  (1403, 'Lorbeerblatt', 'Blatt', 1);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1403, 'Zimt'), (1403, 'Nelken'), (1403, 'Salz');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1403, 'Den Rotkohl fein hobeln, die Zwiebel würfeln, die Äpfel schälen und in Stücke schneiden.'),
-  (1403, 'Die Zwiebel in der Butter andünsten, den Zucker darin leicht karamellisieren lassen.'),
-  (1403, 'Rotkohl, Äpfel, Essig, Apfelsaft, Lorbeer und Nelken zugeben.'),
-  (1403, 'Zugedeckt bei kleiner Hitze 40 Minuten schmoren, ab und zu umrühren. Mit Salz und Essig abschmecken.');
+  (1403, 'Den Rotkohl fein hobeln, die Zwiebel würfeln. Von einer Orange die Schale abreiben, beide auspressen.'),
+  (1403, 'Die Zwiebel in der Butter andünsten, den Zucker darin karamellisieren lassen.'),
+  (1403, 'Rotkohl, Orangensaft und -schale, Essig, Lorbeer, Zimt und Nelken zugeben.'),
+  (1403, 'Zugedeckt bei kleiner Hitze 40 Minuten schmoren und mit Salz abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1404, 'Rahmwirsing', 'Ein Viertel Wirsing wird in Sahne mild und cremig.', 4, 16, 25, 4, 4);
@@ -143,20 +142,19 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1410, 'Den Joghurt mit Knoblauch, Schnittlauch, Salz und Pfeffer verrühren und dazu reichen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1411, 'Ofengemüse mit Kräutern der Provence', 'Was im Gemüsefach übrig ist, gart zusammen auf einem Blech.', 4, 15, 40, 4, 4);
+  (1411, 'Rahmkohlrabi mit Karotten', 'Zart und mild, für Kohlrabi samt seinen Blättern.', 4, 16, 25, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1411, 'Zucchini', '', 1),
-  (1411, 'Paprikaschote', '', 2),
+  (1411, 'Kohlrabi', '', 2),
   (1411, 'Karotte', '', 2),
-  (1411, 'Zwiebel', '', 2),
-  (1411, 'Aubergine', '', 1),
-  (1411, 'Olivenöl', 'EL', 4);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1411, 'Kräuter der Provence'), (1411, 'Salz'), (1411, 'Pfeffer');
+  (1411, 'Sahne', 'ml', 100),
+  (1411, 'Butter', 'EL', 1),
+  (1411, 'Petersilie', 'etwas', 1);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1411, 'Salz'), (1411, 'Pfeffer'), (1411, 'Muskatnuss');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1411, 'Den Ofen auf 200 Grad vorheizen.'),
-  (1411, 'Das Gemüse in grobe Stücke, die Zwiebeln in Spalten schneiden.'),
-  (1411, 'Alles mit Öl und Gewürzen mischen und auf einem Blech verteilen.'),
-  (1411, '30 Minuten rösten, einmal wenden.');
+  (1411, 'Kohlrabi und Karotten schälen und in Stifte schneiden. Die zarten Kohlrabiblätter fein hacken.'),
+  (1411, 'Das Gemüse in der Butter andünsten, einen Schluck Wasser zugeben und zugedeckt zehn Minuten garen.'),
+  (1411, 'Sahne und Blätter zugeben und kurz einkochen lassen.'),
+  (1411, 'Mit Muskat, Salz und Pfeffer abschmecken und mit Petersilie bestreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1412, 'Weinsauerkraut mit Apfel', 'Mild geschmort, zu Würstchen, Kassler oder Kartoffelpüree.', 4, 17, 35, 4, 4);
@@ -203,19 +201,19 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1414, 'Zugedeckt bei kleinster Hitze 15 Minuten quellen lassen und mit einer Gabel auflockern.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1415, 'Blumenkohl mit Butterbröseln', 'Die Brösel vom alten Brot machen den Blumenkohl zum Fest.', 4, 10, 20, 4, 4);
+  (1415, 'Blumenkohl-Käse-Gratin', 'Ein Blumenkohl in Käsesauce, goldbraun überbacken.', 4, 17, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1415, 'Blumenkohl', 'Kopf', 1),
-  (1415, 'Butter', 'EL', 3),
-  (1415, 'Brot', 'Scheibe', 2),
-  (1415, 'Ei', '', 1),
-  (1415, 'Petersilie', 'etwas', 1);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1415, 'Salz'), (1415, 'Muskatnuss');
+  (1415, 'Milch', 'ml', 300),
+  (1415, 'Butter', 'EL', 2),
+  (1415, 'Mehl', 'EL', 2),
+  (1415, 'Reibekäse', 'g', 100);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1415, 'Salz'), (1415, 'Pfeffer'), (1415, 'Muskatnuss');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1415, 'Den Blumenkohl in Röschen teilen und in Salzwasser zehn Minuten garen.'),
-  (1415, 'Das Ei hart kochen und fein hacken. Das Brot zu Bröseln reiben.'),
-  (1415, 'Die Brösel in der Butter goldbraun rösten, Ei und Petersilie unterheben.'),
-  (1415, 'Den Blumenkohl mit Muskat würzen und die Butterbrösel darübergeben.');
+  (1415, 'Den Ofen auf 200 Grad vorheizen. Den Blumenkohl in Röschen teilen und acht Minuten in Salzwasser vorgaren.'),
+  (1415, 'Die Butter schmelzen, das Mehl einrühren und nach und nach die Milch zugeben. Unter Rühren aufkochen.'),
+  (1415, 'Die Hälfte des Käses in der Sauce schmelzen und würzen.'),
+  (1415, 'Den Blumenkohl in eine Form geben, die Sauce darübergießen, mit dem übrigen Käse bestreuen und 20 Minuten backen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1416, 'Schmorgurken mit Dill', 'Gurken, die zu groß geworden sind, werden warm zum Gemüse.', 4, 17, 20, 4, 4);

@@ -38,22 +38,21 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1702, 'Unter dem Grill überbacken, bis der Käse Blasen wirft.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1703, 'Kartoffelsuppe mit Würstchen', 'Dick, deftig und aus dem, was da ist.', 7, 10, 40, 4, 4);
+  (1703, 'Würstchen-Gulaschsuppe mit Kartoffeln', 'Würzig und schnell, für die letzten Würstchen im Glas.', 7, 10, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1703, 'Kartoffel', '', 6),
-  (1703, 'Karotte', '', 2),
-  (1703, 'Lauch', 'Stange', 1),
   (1703, 'Würstchen', 'Stück', 4),
+  (1703, 'Kartoffel', '', 4),
+  (1703, 'Paprikaschote', '', 1),
+  (1703, 'Zwiebel', '', 2),
+  (1703, 'Tomatenmark', 'EL', 2),
   (1703, 'Gemüsebrühe', 'l', 1),
-  (1703, 'Schmand', 'EL', 3),
-  (1703, 'Öl', 'EL', 1);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1703, 'Salz'), (1703, 'Pfeffer'), (1703, 'Majoran');
+  (1703, 'Öl', 'EL', 2);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1703, 'Paprikapulver'), (1703, 'Kümmel'), (1703, 'Majoran'), (1703, 'Salz');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1703, 'Kartoffeln und Karotten schälen und würfeln, den Lauch in Ringe schneiden.'),
-  (1703, 'Das Gemüse im Öl andünsten, mit der Brühe aufgießen und 20 Minuten köcheln lassen.'),
-  (1703, 'Etwa die Hälfte der Suppe mit dem Stabmixer pürieren, den Rest stückig lassen.'),
-  (1703, 'Die Würstchen in Scheiben schneiden und in der Suppe erhitzen.'),
-  (1703, 'Mit Majoran, Salz und Pfeffer abschmecken und mit einem Klecks Schmand servieren.');
+  (1703, 'Zwiebeln, Paprika und Kartoffeln würfeln.'),
+  (1703, 'Die Zwiebeln im Öl braun anbraten, Tomatenmark und Paprikapulver kurz mitrösten.'),
+  (1703, 'Kartoffeln, Paprika und Brühe zugeben, mit Kümmel und Majoran würzen und 20 Minuten köcheln lassen.'),
+  (1703, 'Die Würstchen in Scheiben schneiden und in der Suppe erhitzen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1704, 'Tomatensuppe mit Reis', 'Aus weichen Tomaten und einem Rest gekochtem Reis.', 7, 11, 30, 4, 4);
@@ -76,74 +75,73 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1704, 'Den Reis in der Suppe erwärmen und mit Basilikum servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1705, 'Brokkolicremesuppe mit Käse', 'Auch die Stiele kommen hinein: geschält sind sie zart.', 7, 14, 30, 4, 4);
+  (1705, 'Lauch-Kartoffel-Suppe mit Croûtons', 'Zwei Stangen Lauch und die Brotrinde vom Vortag.', 7, 14, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1705, 'Brokkoli', 'Kopf', 1),
-  (1705, 'Kartoffel', '', 2),
-  (1705, 'Zwiebel', '', 1),
+  (1705, 'Lauch', 'Stange', 2),
+  (1705, 'Kartoffel', '', 3),
   (1705, 'Gemüsebrühe', 'l', 1),
-  (1705, 'Gouda', 'g', 80),
   (1705, 'Sahne', 'ml', 100),
-  (1705, 'Butter', 'EL', 1);
+  (1705, 'Brot', 'Scheibe', 2),
+  (1705, 'Butter', 'EL', 2);
 INSERT INTO recipe_spice (recipe, spice) VALUES (1705, 'Salz'), (1705, 'Pfeffer'), (1705, 'Muskatnuss');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1705, 'Den Brokkoli in Röschen teilen, den Stiel schälen und würfeln. Kartoffeln und Zwiebel würfeln.'),
-  (1705, 'Die Zwiebel in der Butter andünsten, Kartoffeln und Brokkolistiel zugeben und mit der Brühe aufgießen.'),
-  (1705, 'Zehn Minuten köcheln lassen, dann die Röschen zugeben und weitere acht Minuten garen.'),
-  (1705, 'Die Suppe pürieren, den geriebenen Käse und die Sahne einrühren und mit Salz, Pfeffer und Muskat abschmecken.');
+  (1705, 'Den Lauch in Ringe schneiden, die Kartoffeln würfeln.'),
+  (1705, 'Beides in einem Esslöffel Butter andünsten, mit der Brühe aufgießen und 20 Minuten köcheln lassen.'),
+  (1705, 'Pürieren, die Sahne einrühren und mit Salz, Pfeffer und Muskat abschmecken.'),
+  (1705, 'Das Brot würfeln und in der übrigen Butter knusprig rösten. Über die Suppe streuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1706, 'Kürbissuppe mit Ingwer und Kokosmilch', 'Ein Stück Kürbis und eine Karotte ergeben eine sämige Suppe.', 7, 12, 35, 4, 4);
+  (1706, 'Kürbis-Apfel-Suppe mit gerösteten Kernen', 'Ein Stück Kürbis und ein weicher Apfel, fruchtig und mild.', 7, 12, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1706, 'Kürbis', 'g', 800),
-  (1706, 'Karotte', '', 1),
+  (1706, 'Kürbis', 'g', 700),
+  (1706, 'Apfel', '', 1),
   (1706, 'Zwiebel', '', 1),
-  (1706, 'Ingwer', 'cm', 3),
-  (1706, 'Kokosmilch', 'Dose', 1),
-  (1706, 'Gemüsebrühe', 'ml', 600),
-  (1706, 'Öl', 'EL', 1);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1706, 'Salz'), (1706, 'Currypulver'), (1706, 'Chiliflocken');
+  (1706, 'Gemüsebrühe', 'l', 1),
+  (1706, 'Sahne', 'ml', 100),
+  (1706, 'Sonnenblumenkern', 'EL', 3),
+  (1706, 'Butter', 'EL', 1);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1706, 'Salz'), (1706, 'Pfeffer'), (1706, 'Muskatnuss');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1706, 'Kürbis und Karotte schälen und würfeln, Zwiebel und Ingwer hacken.'),
-  (1706, 'Zwiebel und Ingwer im Öl andünsten, Kürbis und Karotte zugeben und kurz mitdünsten.'),
-  (1706, 'Mit Brühe aufgießen und 20 Minuten weich kochen.'),
-  (1706, 'Die Kokosmilch zugeben, fein pürieren und mit Salz und Curry abschmecken. Mit Chiliflocken bestreuen.');
+  (1706, 'Kürbis, Apfel und Zwiebel würfeln.'),
+  (1706, 'Die Zwiebel in der Butter andünsten, Kürbis und Apfel zugeben und mit der Brühe aufgießen.'),
+  (1706, '20 Minuten köcheln lassen, pürieren und die Sahne einrühren. Abschmecken.'),
+  (1706, 'Die Sonnenblumenkerne in einer trockenen Pfanne rösten und darüberstreuen.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1707, 'Linsensuppe mit Bratwurst', 'Linsen aus der Vorratskammer und die Bratwürste vom Grillabend.', 7, 14, 50, 6, 6);
+  (1707, 'Bohnensuppe mit Paprika und Bratwurst', 'Kräftig gewürzt, aus Bohnen vom Vorrat und Würsten vom Grill.', 7, 14, 45, 6, 6);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1707, 'Linse', 'g', 250),
-  (1707, 'Karotte', '', 2),
+  (1707, 'Kidneybohne', 'Dose', 2),
+  (1707, 'Paprikaschote', '', 2),
   (1707, 'Kartoffel', '', 2),
-  (1707, 'Lauch', 'Stange', 1),
+  (1707, 'Zwiebel', '', 1),
   (1707, 'Bratwurst', 'Stück', 3),
-  (1707, 'Gemüsebrühe', 'l', 1.5),
-  (1707, 'Essig', 'EL', 2),
+  (1707, 'Tomatenmark', 'EL', 2),
+  (1707, 'Gemüsebrühe', 'l', 1.2),
   (1707, 'Öl', 'EL', 1);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1707, 'Salz'), (1707, 'Pfeffer'), (1707, 'Thymian');
+INSERT INTO recipe_spice (recipe, spice) VALUES (1707, 'Paprikapulver'), (1707, 'Majoran'), (1707, 'Salz'), (1707, 'Pfeffer');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1707, 'Karotten und Kartoffeln würfeln, den Lauch in Ringe schneiden.'),
-  (1707, 'Das Gemüse im Öl andünsten, Linsen und Brühe zugeben und 30 Minuten köcheln lassen.'),
-  (1707, 'Die Bratwürste in Scheiben schneiden und die letzten fünf Minuten in der Suppe erhitzen.'),
-  (1707, 'Mit Essig, Salz, Pfeffer und Thymian abschmecken.');
+  (1707, 'Zwiebel, Paprika und Kartoffeln würfeln.'),
+  (1707, 'Die Zwiebel im Öl andünsten, Tomatenmark und Paprikapulver kurz mitrösten.'),
+  (1707, 'Paprika, Kartoffeln und Brühe zugeben und 15 Minuten köcheln lassen.'),
+  (1707, 'Die Bohnen abspülen, zugeben und weitere zehn Minuten köcheln lassen.'),
+  (1707, 'Die Bratwürste in Scheiben schneiden, in der Suppe erhitzen und mit Majoran abschmecken.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1708, 'Hühnersuppe mit Nudeln und Gemüse', 'Das Gerippe und die Reste vom Grillhähnchen werden zur wärmenden Suppe.', 7, 10, 40, 4, 4);
+  (1708, 'Hühner-Reis-Suppe mit Zitrone', 'Griechisch inspiriert: Ei und Zitrone machen die Brühe cremig.', 7, 10, 35, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1708, 'Grillhähnchen', '', 0.5),
-  (1708, 'Nudel', 'g', 100),
+  (1708, 'Reis', 'g', 150),
   (1708, 'Karotte', '', 2),
-  (1708, 'Lauch', 'Stange', 1),
-  (1708, 'Staudensellerie', 'Stange', 1),
-  (1708, 'Wasser', 'l', 1.5),
-  (1708, 'Petersilie', 'etwas', 1),
-  (1708, 'Lorbeerblatt', 'Blatt', 1);
+  (1708, 'Zitrone', '', 1),
+  (1708, 'Ei', '', 2),
+  (1708, 'Gemüsebrühe', 'l', 1.2),
+  (1708, 'Petersilie', 'etwas', 1);
 INSERT INTO recipe_spice (recipe, spice) VALUES (1708, 'Salz'), (1708, 'Pfeffer');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1708, 'Das Fleisch vom Hähnchen lösen und beiseitelegen. Knochen und Haut mit dem Wasser und Lorbeer 30 Minuten auskochen und die Brühe durch ein Sieb gießen.'),
-  (1708, 'Karotten, Lauch und Sellerie klein schneiden und in der Brühe zehn Minuten garen.'),
-  (1708, 'Die Nudeln zugeben und nach Packungsangabe mitkochen.'),
-  (1708, 'Das Fleisch in Stücken zugeben, mit Salz und Pfeffer abschmecken und mit Petersilie bestreuen.');
+  (1708, 'Das Fleisch vom Hähnchen lösen und zerzupfen. Die Karotten würfeln.'),
+  (1708, 'Die Karotten in der Brühe zehn Minuten garen, Reis und Fleisch zugeben und heiß werden lassen.'),
+  (1708, 'Die Eier mit dem Zitronensaft verquirlen und unter Rühren eine Kelle heiße Brühe zugießen.'),
+  (1708, 'Die Eiermischung vom Herd genommen in die Suppe rühren, nicht mehr kochen lassen. Abschmecken und mit Petersilie servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1709, 'Erbsensuppe mit Minze und Kassler', 'Tiefgekühlte Erbsen und ein Rest Kassler für eine grüne Suppe.', 7, 13, 30, 4, 4);
@@ -267,23 +265,21 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1715, 'Mit Salz und Pfeffer abschmecken, mit zerbröseltem Feta und Dill servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1716, 'Minestrone mit Nudelresten', 'Gemüse, Bohnen und die letzten Nudeln aus der Packung.', 7, 11, 35, 6, 6);
+  (1716, 'Italienische Brotsuppe mit Tomaten', 'Dick und duftend: altes Weißbrot, Tomaten und Basilikum.', 7, 11, 30, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
-  (1716, 'Nudel', 'g', 100),
-  (1716, 'Karotte', '', 2),
-  (1716, 'Zucchini', '', 1),
-  (1716, 'Staudensellerie', 'Stange', 2),
+  (1716, 'Brot', 'g', 250),
+  (1716, 'Tomate', '', 4),
   (1716, 'Dosentomate', 'Dose', 1),
-  (1716, 'Kidneybohne', 'Dose', 1),
-  (1716, 'Gemüsebrühe', 'l', 1.5),
-  (1716, 'Parmesan', 'g', 40),
-  (1716, 'Olivenöl', 'EL', 2);
-INSERT INTO recipe_spice (recipe, spice) VALUES (1716, 'Salz'), (1716, 'Pfeffer'), (1716, 'Oregano');
+  (1716, 'Knoblauch', 'Zehe', 3),
+  (1716, 'Gemüsebrühe', 'ml', 600),
+  (1716, 'Basilikum', 'Bund', 1),
+  (1716, 'Olivenöl', 'EL', 4);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1716, 'Salz'), (1716, 'Pfeffer');
 INSERT INTO olvapp_cookingstep (recipe, description) VALUES
-  (1716, 'Karotten, Zucchini und Sellerie klein würfeln und im Olivenöl andünsten.'),
-  (1716, 'Tomaten und Brühe zugeben und 15 Minuten köcheln lassen.'),
-  (1716, 'Bohnen abspülen und mit den Nudeln zugeben. Garen, bis die Nudeln bissfest sind.'),
-  (1716, 'Mit Oregano, Salz und Pfeffer abschmecken und mit geriebenem Parmesan servieren.');
+  (1716, 'Den Knoblauch in Scheiben schneiden und in zwei Esslöffeln Öl andünsten.'),
+  (1716, 'Die frischen Tomaten würfeln und mit den Dosentomaten zugeben. Zehn Minuten köcheln lassen.'),
+  (1716, 'Das Brot in Stücke reißen, mit der Brühe zugeben und weitere zehn Minuten köcheln lassen, bis es zerfällt. Kräftig umrühren.'),
+  (1716, 'Mit Salz und Pfeffer abschmecken, das Basilikum unterziehen und mit dem übrigen Öl beträufelt servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
   (1717, 'Süßkartoffel-Linsen-Suppe', 'Rote Linsen zerfallen und machen die Suppe cremig.', 7, 17, 35, 4, 4);
@@ -353,3 +349,18 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1720, 'Die Kartoffeln würfeln und mit dem Sauerkraut zugeben. Mit Paprikapulver bestäuben.'),
   (1720, 'Die Brühe angießen, Kümmel zugeben und 25 Minuten köcheln lassen.'),
   (1720, 'Abschmecken und mit Schmand servieren.');
+
+INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
+  (1721, 'Maultaschen in der Brühe', 'Die schwäbische Suppe für die Maultaschen, die beim Braten übrig blieben.', 7, 10, 20, 4, 4);
+INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
+  (1721, 'Maultasche', 'Packung', 1),
+  (1721, 'Gemüsebrühe', 'l', 1.5),
+  (1721, 'Karotte', '', 1),
+  (1721, 'Lauch', 'Stange', 0.5),
+  (1721, 'Schnittlauch', 'Bund', 0.5);
+INSERT INTO recipe_spice (recipe, spice) VALUES (1721, 'Salz'), (1721, 'Pfeffer'), (1721, 'Muskatnuss');
+INSERT INTO olvapp_cookingstep (recipe, description) VALUES
+  (1721, 'Karotte und Lauch in feine Streifen schneiden.'),
+  (1721, 'Die Brühe aufkochen und das Gemüse darin fünf Minuten garen.'),
+  (1721, 'Die Maultaschen in die siedende Brühe legen und zehn Minuten ziehen lassen, nicht kochen.'),
+  (1721, 'Mit Muskat abschmecken und mit reichlich Schnittlauch servieren.');

@@ -62,7 +62,9 @@ void Renderer::draw(const Stage& stage)
     SDL_RenderSetClipRect(r, &content);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
-    drawObject(stage.root(), Affine::scaleAndMove(vp.pixelsPerUnit, vp.x, vp.y), 1.0f);
+    const Affine screen = Affine::scaleAndMove(vp.pixelsPerUnit, vp.x, vp.y);
+    drawObject(stage.root(), screen, 1.0f);
+    drawObject(stage.nativeLayer(), screen, 1.0f);
 
     texts_.endFrame();
     target_.present();

@@ -2,7 +2,32 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace olv {
+
+WindowHost::WindowHost(Platform& platform) : platform_(platform)
+{
+    SDL_StopTextInput(); // SDL starts with text input on; it runs only while a field is edited
+    platform_.textInput().setKeyboardListener([this](const std::optional<Bounds>& box) { openKeyboard(box); });
+}
+
+WindowHost::~WindowHost() { platform_.textInput().setKeyboardListener(nullptr); }
+
+void WindowHost::openKeyboard(const std::optional<Bounds>& box)
+{
+    if (!box) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Viewport vp = platform_.target().viewport();
+    SDL_Rect rect{static_cast<int>(vp.x + box->xMin * vp.pixelsPerUnit),
+                  static_cast<int>(vp.y + box->yMin * vp.pixelsPerUnit),
+                  static_cast<int>((box->xMax - box->xMin) * vp.pixelsPerUnit),
+                  static_cast<int>((box->yMax - box->yMin) * vp.pixelsPerUnit)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
 
 int WindowHost::run()
 {
@@ -71,9 +96,27 @@ bool WindowHost::handle(const SDL_Event& event)
             sendTouch(TouchPhase::ended, event.button.x, event.button.y);
         }
         break;
+    case SDL_TEXTINPUT:
+        if (TextField* field = platform_.textInput().focused()) {
+            field->insertText(event.text.text);
+        }
+        break;
+    case SDL_TEXTEDITING:
+        if (TextField* field = platform_.textInput().focused()) {
+            field->setComposition(event.edit.text);
+        }
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const SDL_Keycode key = event.key.keysym.sym;
+        if (event.type == SDL_KEYUP && fieldKeysDown_.erase(key) > 0) {
+            break;
+        }
+        TextField* field = platform_.textInput().focused();
+        if (event.type == SDL_KEYDOWN && field != nullptr && editField(*field, event.key.keysym)) {
+            fieldKeysDown_.insert(key);
+            break;
+        }
         if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) && event.key.repeat == 0) {
             sendBackKey(event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up);
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && (event.key.keysym.mod & KMOD_CTRL) != 0) {
@@ -139,6 +182,46 @@ void WindowHost::turnByDisplay(int sdlOrientation)
     case SDL_ORIENTATION_PORTRAIT_FLIPPED: platform_.orientation().turn(DeviceOrientation::upsideDown); break;
     default: break;
     }
+}
+
+bool WindowHost::editField(TextField& field, const SDL_Keysym& key)
+{
+    switch (key.sym) {
+    case SDLK_BACKSPACE: field.deleteBackward(); return true;
+    case SDLK_DELETE: field.deleteForward(); return true;
+    case SDLK_LEFT: field.moveCaret(CaretMove::left); return true;
+    case SDLK_RIGHT: field.moveCaret(CaretMove::right); return true;
+    case SDLK_HOME: field.moveCaret(CaretMove::home); return true;
+    case SDLK_END: field.moveCaret(CaretMove::end); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: field.pressReturn(); return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: field.endEditing(); return true; // as a closed keyboard: the next one is the back key
+    case SDLK_v:
+        if ((key.mod & KMOD_CTRL) != 0) {
+            pasteInto(field);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+// The clipboard's text as one change, without its line breaks.
+void WindowHost::pasteInto(TextField& field)
+{
+    char* clipboard = SDL_GetClipboardText();
+    if (clipboard == nullptr) {
+        return;
+    }
+    std::string text;
+    for (const char* c = clipboard; *c != '\0'; ++c) {
+        if (*c != '\n' && *c != '\r') {
+            text += *c;
+        }
+    }
+    SDL_free(clipboard);
+    field.insertText(text);
 }
 
 void WindowHost::sendBackKey(KeyPhase phase) { platform_.events().dispatchKey(KeyEvent{"back", phase}); }

@@ -42,6 +42,17 @@ void HeadlessHost::touch(TouchPhase phase, Point p, Point start, int64_t id)
     platform_.touches().dispatch(TouchEvent{phase, p.x, p.y, start.x, start.y, id});
 }
 
+bool HeadlessHost::focusField()
+{
+    const TextFieldPtr field = shownField();
+    if (!field) {
+        return false;
+    }
+    const TextFieldSpec& box = field->spec();
+    tapAt({box.x + box.width - 1.0f, box.y + box.height / 2.0f}); // after the text: the caret goes to its end
+    return true;
+}
+
 void HeadlessHost::tapAt(Point p)
 {
     const int64_t id = nextTouchId_++;

@@ -46,6 +46,12 @@ public:
     // Presses button `button` (from 1) of the open alert; false when none is open.
     bool pressAlert(int button);
 
+    // The topmost text field on screen, and the one being edited (else null).
+    TextFieldPtr shownField() const { return platform_.textInput().topmostShown(); }
+    TextField* editedField() { return platform_.textInput().focused(); }
+    // A tap into the middle of the topmost field on screen; false when none is shown.
+    bool focusField();
+
     std::optional<VisibleText> findText(std::string_view text) const;
     std::string describeScreen() const;
     bool capture(const std::filesystem::path& pngFile);

@@ -46,9 +46,10 @@ void collect(const Group& group, float parentAlpha, const Bounds& window, const 
 
 void collectShown(const Stage& stage, const VisitShown& visit)
 {
-    const Group& root = stage.root();
-    if (root.isVisible && root.alpha > 0.0f) {
-        collect(root, root.alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, visit);
+    for (const Group* layer : {&stage.root(), &stage.nativeLayer()}) {
+        if (layer->isVisible && layer->alpha > 0.0f) {
+            collect(*layer, layer->alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, visit);
+        }
     }
 }
 

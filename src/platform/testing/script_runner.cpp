@@ -1,5 +1,6 @@
 #include "platform/testing/script_runner.h"
 
+#include "platform/text/utf8.h"
 #include "platform/util/parse_number.h"
 
 #include <algorithm>
@@ -47,8 +48,64 @@ ScriptRunner::Outcome ScriptRunner::runCommand(const std::string& command, const
                                                std::string& why)
 {
     static constexpr std::string_view inputs[] = {"wait", "tap", "touch", "drag", "key", "alert", "turn", "video"};
-    const bool isInput = std::find(std::begin(inputs), std::end(inputs), command) != std::end(inputs);
-    return isInput ? runInput(command, argument, why) : runCheck(command, argument, why);
+    static constexpr std::string_view fieldCommands[] = {"focus",  "type",        "paste",       "backspace",
+                                                         "return", "end-editing", "expect-field"};
+    if (std::find(std::begin(inputs), std::end(inputs), command) != std::end(inputs)) {
+        return runInput(command, argument, why);
+    }
+    if (std::find(std::begin(fieldCommands), std::end(fieldCommands), command) != std::end(fieldCommands)) {
+        return runField(command, argument, why);
+    }
+    return runCheck(command, argument, why);
+}
+
+ScriptRunner::Outcome ScriptRunner::runField(const std::string& command, const std::string& argument,
+                                             std::string& why)
+{
+    const auto fail = [&why](std::string reason) {
+        why = std::move(reason);
+        return Outcome::failed;
+    };
+    if (command == "focus") {
+        return host_.focusField() ? Outcome::next : fail("no text field on screen");
+    }
+    if (command == "expect-field") {
+        const TextFieldPtr field = host_.shownField();
+        if (!field) {
+            return fail("no text field on screen");
+        }
+        return field->text() == argument ? Outcome::next : fail("the field holds \"" + field->text() + "\"");
+    }
+    TextField* field = host_.editedField();
+    if (field == nullptr) {
+        return fail("no text field is being edited");
+    }
+    if (command == "type") {
+        for (const std::string& character : utf8Characters(argument)) {
+            // The field may be removed or lose the focus on a change.
+            if (TextField* edited = host_.editedField()) {
+                edited->insertText(character);
+            }
+        }
+    } else if (command == "paste") {
+        field->insertText(argument);
+    } else if (command == "backspace") {
+        const auto n = argument.empty() ? std::optional<std::vector<int>>{{1}} : numbers<int>(argument, 1);
+        if (!n || (*n)[0] < 0) {
+            return fail("backspace takes a number of characters");
+        }
+        for (int i = 0; i < (*n)[0]; ++i) {
+            if (TextField* edited = host_.editedField()) {
+                edited->deleteBackward();
+            }
+        }
+    } else if (command == "return") {
+        field->pressReturn();
+    } else if (command == "end-editing") {
+        field->endEditing();
+    }
+    host_.advance(0);
+    return Outcome::next;
 }
 
 ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const std::string& argument,

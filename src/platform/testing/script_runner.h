@@ -16,6 +16,13 @@ namespace olv {
 //   drag X1 Y1 X2 Y2 MS       press, move over MS, release
 //   key back                  the hardware back key
 //   alert N                   press button N (from 1) of the open alert
+//   focus                     begin editing the text field on screen, as a tap into it
+//   type TEXT                 type TEXT at the caret, one character at a time, a change each
+//   paste TEXT                insert TEXT at the caret as one change
+//   backspace [N]             delete N characters (default 1) before the caret, a change each
+//   return                    the keyboard's return key
+//   end-editing               the keyboard closes without return
+//   expect-field [TEXT]       the field on screen holds exactly TEXT (none: empty)
 //   expect TEXT               a visible text TEXT is on screen
 //   expect-not TEXT           no visible text TEXT is on screen
 //   dump                      print every visible text with its position
@@ -26,7 +33,7 @@ namespace olv {
 //   dump-images               print every visible image as "X Y W H FILE"
 //   shot FILE                 write a PNG of the screen
 //   quit                      the application-exit event; ends the run
-// Blank lines are skipped. A failing command prints the line and what was on the
+// TEXT is the rest of the line after one blank, blanks kept. Blank lines are skipped. A failing command prints the line and what was on the
 // screen and ends the run with status 1. When the app asks to quit, the run prints
 // "quit" and ends with 0, as it does at the end of the script. Every address the app
 // opens is printed as "open ADDRESS" on its own line once the command that opened it is done,
@@ -43,6 +50,8 @@ private:
     Outcome runCommand(const std::string& command, const std::string& argument, std::string& why);
     // wait, tap, touch, drag, key, alert
     Outcome runInput(const std::string& command, const std::string& argument, std::string& why);
+    // focus, type, paste, backspace, return, end-editing, expect-field
+    Outcome runField(const std::string& command, const std::string& argument, std::string& why);
     // expect, expect-not, dump, shot, quit, and unknown commands
     Outcome runCheck(const std::string& command, const std::string& argument, std::string& why);
     void printOpenedAddresses();

@@ -14,8 +14,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> registere
     {"KelvoSansOffice-Bold", "fonts/Roboto-Bold.ttf"},
     {"KelvoSans-Medium", "fonts/Roboto-Medium.ttf"},
     {"KelvoSans-MediumItalic", "fonts/Roboto-MediumItalic.ttf"},
-    {"KelvoSerifOffice", "fonts/NotoSerif-Regular.ttf"},
-    {"KelvoSerifOffice-Bold", "fonts/NotoSerif-Bold.ttf"},
+    {"KelvoSerifOffice", "fonts/LiberationSerif-Regular.ttf"},
+    {"KelvoSerifOffice-Bold", "fonts/LiberationSerif-Bold.ttf"},
 }};
 
 } // namespace

@@ -61,7 +61,9 @@ void TouchDispatcher::dispatch(const TouchEvent& incoming)
         }
         return;
     }
-    deliverFromTop(stage_.root(), event);
+    if (!deliverFromTop(stage_.nativeLayer(), event)) {
+        deliverFromTop(stage_.root(), event);
+    }
 }
 
 bool TouchDispatcher::deliverFromTop(const Group& group, const TouchEvent& event)
@@ -122,6 +124,10 @@ bool TouchDispatcher::handOver(const DisplayObject& holder, const TouchEvent& ev
     return false;
 }
 
-DisplayObjectPtr TouchDispatcher::hitTest(Point p) const { return topmostUnder(stage_.root(), p); }
+DisplayObjectPtr TouchDispatcher::hitTest(Point p) const
+{
+    auto native = topmostUnder(stage_.nativeLayer(), p);
+    return native ? native : topmostUnder(stage_.root(), p);
+}
 
 } // namespace olv

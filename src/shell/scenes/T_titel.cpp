@@ -103,16 +103,16 @@ float T_titel::layOutMinistryLogo()
     return logo->y + logo->height();
 }
 
-// Three lines one line step apart. Each stays one line: our serif runs wider than
-// the margins allow for the second line on phones, and a wrapped line would run
-// into the next one.
+// Three lines one line step apart, each as wide as the space between the margins; the
+// serif is narrow enough that none of them wraps.
 float T_titel::layOutClaim(float logoBottom)
 {
     const TextStyle style{app_.design().myFonts.serifBold, layout_.claimFontSize};
+    const float width = app_.platform().contentArea().width - layout_.margins.left - layout_.margins.right;
     float bottom = logoBottom;
     for (std::size_t i = 0; i < claimLines.size(); ++i) {
         auto line = view().insert(
-            std::make_shared<Text>(app_.platform().textEngine(), std::string(claimLines[i]), style));
+            std::make_shared<Text>(app_.platform().textEngine(), std::string(claimLines[i]), style, width));
         line->color = i + 1 < claimLines.size() ? black : DesignTokens::Green100dark10.color();
         line->x = layout_.margins.left;
         line->y = logoBottom + layout_.spaceAboveClaim + static_cast<float>(i) * layout_.claimLineStep;

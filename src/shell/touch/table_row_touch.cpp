@@ -8,9 +8,7 @@
 namespace olv {
 namespace {
 
-constexpr double fadeInMs = 100.0;
 constexpr double releaseFadeOutMs = 200.0;
-constexpr double scrollFadeOutMs = 100.0;
 constexpr float elementAboveAtRest = 0.8f;
 
 // The one row pressed during the current touch, with its running fade-in.
@@ -74,7 +72,7 @@ void tableRowTouch(TableView& table, EventLoop& loop, const Owner& owner, TableR
             }
             highlight->isVisible = true;
             highlight->alpha = 0.0f;
-            row.fadeIn = loop.tween(highlight, {.timeMs = fadeInMs, .alpha = shared->pressedAlpha}, owner);
+            row.fadeIn = loop.tween(highlight, {.timeMs = shared->pressFadeMs, .alpha = shared->pressedAlpha}, owner);
             *pressed = row;
             return;
         }
@@ -91,7 +89,7 @@ void tableRowTouch(TableView& table, EventLoop& loop, const Owner& owner, TableR
             return;
         }
         if (e.phase == ScrollPhase::moved && e.row && *pressed && (*pressed)->index == *e.row) {
-            fadeOut(scrollFadeOutMs);
+            fadeOut(shared->scrollFadeMs);
         }
         if (shared->listener) {
             shared->listener(e);

@@ -21,16 +21,19 @@ struct TableRowTouch {
     std::function<void(std::size_t index)> action;
     // False where the element above the highlight keeps its opacity on release and scrolling.
     bool dimElementAbove = true;
+    // The highlight's fade-in on a press and its fade-out when the list starts to scroll.
+    double pressFadeMs = 100.0;
+    double scrollFadeMs = 100.0;
     // The table's own listener, which hears every scroll report as well.
     ScrollView::Listener listener;
 };
 
 // Wires the row touches of `table`. The tweens belong to `owner` (the scene).
-//   press:   the element above goes to 1; the highlight shows at 0 and fades in over 100 ms;
+//   press:   the element above goes to 1; the highlight shows at 0 and fades in (pressFadeMs);
 //   release: the fade-in stops; the highlight fades out over 200 ms and hides; the
 //            element above goes to 0.8; the action runs at once;
 //   scroll:  for the pressed row under the finger, the fade-in stops, the highlight
-//            fades out over 100 ms and hides, and the element above goes to 0.8.
+//            fades out (scrollFadeMs) and hides, and the element above goes to 0.8.
 void tableRowTouch(TableView& table, EventLoop& loop, const Owner& owner, TableRowTouch spec);
 
 } // namespace olv

@@ -115,10 +115,25 @@ TEST_F(BuiltDatabaseTest, ContentReachesEveryBranch)
         {"spices", "SELECT COUNT(*) FROM olvapp_spice", 10},
         {"store categories", "SELECT COUNT(*) FROM olvapp_storecat", 10},
         {"every category has recipes", "SELECT COUNT(DISTINCT category) FROM olvapp_recipe", 10},
-        {"a category with one recipe",
-         "SELECT COUNT(*) FROM (SELECT category FROM olvapp_recipe GROUP BY category HAVING COUNT(*) = 1)", 1},
-        {"an ingredient of exactly one recipe",
-         "SELECT COUNT(*) FROM olvapp_ingredient WHERE recipes_amount = 1 AND main = 1 AND suggest = 1", 1},
+        // Every category and every first choice holds several recipes; one recipe is
+        // reached by a further choice.
+        {"a category with one recipe after a first choice",
+         "SELECT COUNT(*) FROM (SELECT e.ingredient FROM olvapp_ingrediententry e "
+         "JOIN olvapp_recipe r ON r.uid = e.recipe JOIN olvapp_ingredient i ON i.uid = e.ingredient "
+         "WHERE i.main = 1 AND i.suggest = 1 AND i.used = 1 GROUP BY e.ingredient, r.category "
+         "HAVING COUNT(DISTINCT r.uid) = 1)",
+         1},
+        {"an ingredient of exactly one recipe of a category",
+         "SELECT COUNT(*) FROM (SELECT e.ingredient FROM olvapp_ingrediententry e "
+         "JOIN olvapp_recipe r ON r.uid = e.recipe GROUP BY e.ingredient, r.category HAVING COUNT(DISTINCT r.uid) = 1)",
+         1},
+        {"a searchable pair in exactly one recipe",
+         "SELECT COUNT(*) FROM (SELECT a.ingredient, b.ingredient FROM olvapp_ingrediententry a "
+         "JOIN olvapp_ingrediententry b ON a.recipe = b.recipe AND a.ingredient < b.ingredient "
+         "JOIN olvapp_ingredient ia ON ia.uid = a.ingredient JOIN olvapp_ingredient ib ON ib.uid = b.ingredient "
+         "WHERE ia.main = 1 AND ia.suggest = 1 AND ib.main = 1 AND ib.suggest = 1 GROUP BY a.ingredient, b.ingredient "
+         "HAVING COUNT(DISTINCT a.recipe) = 1)",
+         1},
         {"a searchable pair in two recipes",
          "SELECT COUNT(*) FROM (SELECT a.ingredient, b.ingredient FROM olvapp_ingrediententry a "
          "JOIN olvapp_ingrediententry b ON a.recipe = b.recipe AND a.ingredient < b.ingredient "

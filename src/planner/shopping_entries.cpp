@@ -1,0 +1,54 @@
+#include "planner/shopping_entries.h"
+
+#include "planner/shopping_line_text.h"
+
+#include <map>
+
+namespace olv {
+
+ShoppingListSizes shoppingListSizes(bool isTablet, float contentScale)
+{
+    ShoppingListSizes sizes;
+    if (isTablet) {
+        sizes.headerHeight = 44;
+        sizes.headerGap = 25;
+        sizes.headerExtra = 3;
+        sizes.itemHeight = 50;
+    }
+    sizes.divider = 2.0f * contentScale;
+    return sizes;
+}
+
+std::vector<ShoppingEntry> buildShoppingEntries(const std::vector<ShoppingCategory>& categories,
+                                                const std::vector<ShoppingRow>& mergedRows,
+                                                const ShoppingListSizes& sizes)
+{
+    std::map<std::int64_t, std::vector<const ShoppingRow*>> rowsOfCategory;
+    for (const ShoppingRow& row : mergedRows) {
+        rowsOfCategory[row.catid].push_back(&row);
+    }
+    std::vector<ShoppingEntry> entries;
+    for (const ShoppingCategory& category : categories) {
+        entries.push_back({.type = ShoppingEntryType::cat,
+                           .categoryID = category.uid,
+                           .title = category.title,
+                           .itemHeight = sizes.headerGap + sizes.headerHeight + sizes.headerExtra + sizes.divider});
+        for (const ShoppingRow* row : rowsOfCategory[category.uid]) {
+            entries.push_back({.type = ShoppingEntryType::ing,
+                               .categoryID = category.uid,
+                               .title = shoppingLineText(*row),
+                               .ingredID = row->ingredid,
+                               .unitID = row->unitid,
+                               .title_add = row->title_add,
+                               .buy = 1,
+                               .itemHeight = sizes.itemHeight + sizes.divider,
+                               .keys = row->keys});
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].index = static_cast<int>(i) + 1;
+    }
+    return entries;
+}
+
+} // namespace olv
