@@ -4,9 +4,12 @@
 #include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "platform/widgets/table_view.h"
+#include "shell/app.h"
+#include "shell/chrome/navigation_bar.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <optional>
 
 namespace olv {
@@ -22,8 +25,10 @@ inline PlatformConfig benchPhoneConfig()
     return c;
 }
 
-// The benchmark's database, or the run skipped when it could not be made.
-inline std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
+// The benchmark's database (a BenchDatabase or another file with `ok` and `path`), or
+// the run skipped when it could not be made.
+template <typename File>
+std::optional<Database> openOrSkip(benchmark::State& state, const File& file)
 {
     auto db = file.ok ? Database::open(file.path) : std::nullopt;
     if (!db) {
@@ -43,5 +48,27 @@ inline void scrollListFrame(TableView& table, HeadlessHost& host)
     table.setContentOffset(next);
     host.platform().render();
 }
+
+// The whole app on the bench phone (a fixed random seed) with the navigation bar, the
+// database open and an area's scenes registered.
+struct PhoneBenchApp {
+    HeadlessHost host;
+    App app;
+
+    static PlatformConfig config()
+    {
+        PlatformConfig c = benchPhoneConfig();
+        c.seed = 7;
+        return c;
+    }
+
+    PhoneBenchApp(Database db, const std::function<void(App&)>& registerScenes)
+        : host(config()), app(host.platform(), [](App& a) { return createNavBar(a); })
+    {
+        app.olvDataBase() = std::move(db);
+        registerScenes(app);
+        host.platform().render(); // the bar's texts rasterised once
+    }
+};
 
 } // namespace olv
