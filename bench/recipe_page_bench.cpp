@@ -2,9 +2,7 @@
 // frame) on the shipped database and on a synthetic one of 20,000 recipes and
 // 100,000 ingredient lines, beside the same reads and UPDATE alone; and a frame of
 // a scrolling page at phone scale 2, beside an empty frame.
-#include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
+#include "bench_app.h"
 #include "recipe/recipe_page.h"
 #include "recipe/recipe_page_rows.h"
 #include "recipe/recipe_scenes.h"
@@ -48,21 +46,11 @@ const RecipeBenchDatabase& syntheticDatabase()
 
 // The app on the headless phone with the recipe pages registered and the database open.
 struct PageBench {
-    explicit PageBench(Database db) : host(config())
+    explicit PageBench(Database db) : host(benchPhoneConfig())
     {
         app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         registerRecipeScenes(*app);
         app->olvDataBase() = std::move(db);
-    }
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        return c;
     }
 
     // One entry of the page for `uid`: a switch of the page to itself re-enters it.
@@ -164,7 +152,7 @@ BENCHMARK(BM_RecipePageScrollingFrame)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state)
 {
-    HeadlessHost host(PageBench::config());
+    HeadlessHost host(benchPhoneConfig());
     for (auto _ : state) {
         host.platform().render();
     }

@@ -2,9 +2,7 @@
 // recipes: opening the result list with every recipe (its entry up to the first
 // frame) beside the bare read of the same records; a scrolling frame of each list
 // on a phone at scale 2; opening the chefs list beside its statement.
-#include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
+#include "bench_app.h"
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
 #include "search/search_scenes.h"
@@ -58,7 +56,7 @@ std::vector<int> allRecipesByTitle(const Database& db)
 // The app on a phone at scale 2 with the search's scenes, on the given database, and
 // the result list holding every recipe.
 struct ListApp {
-    explicit ListApp(Database db) : host(config())
+    explicit ListApp(Database db) : host(benchPhoneConfig())
     {
         app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         app->olvDataBase() = std::move(db);
@@ -66,16 +64,6 @@ struct ListApp {
         NavigationState& state = app->navigationState();
         state.searchRecipeList = SharedList<int>(allRecipesByTitle(app->olvDataBase()));
         state.searchRecipeAmount = static_cast<int>(state.searchRecipeList.size());
-    }
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        return c;
     }
 
     void show(const std::string& name)
@@ -97,15 +85,6 @@ struct ListApp {
     HeadlessHost host;
     std::unique_ptr<App> app;
 };
-
-std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
-{
-    auto db = file.ok ? Database::open(file.path) : std::nullopt;
-    if (!db) {
-        state.SkipWithError("the database could not be made");
-    }
-    return db;
-}
 
 void readAllRecords(benchmark::State& state, const BenchDatabase& file)
 {
@@ -152,12 +131,7 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std:
     if (getenv("EXP") && std::string(getenv("EXP")) == "ground") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[1]->isVisible = false; }
     if (getenv("EXP") && std::string(getenv("EXP")) == "scene") { list.app->scenes().scene(scene)->view().isVisible = false; }
     for (auto _ : state) {
-        float next = table.contentOffset() - 32.0f;
-        if (next < table.bottomOffset()) {
-            next = table.topOffset();
-        }
-        table.setContentOffset(next);
-        list.host.platform().render();
+        scrollListFrame(table, list.host);
     }
     state.SetLabel(std::to_string(table.rowCount()) + " rows, 640x1138 software");
 }
