@@ -3,15 +3,12 @@
 // the longest entry page, the longest ingredient page, a rule page), and one frame of
 // the scrolling lexicon list (aim: under 4 ms). BM_RenderPhoneFrame (render_bench.cpp)
 // is the floor: a frame of a 300-object list page.
+#include "bench_app.h"
 #include "knowledge/L1_lexikonstart.h"
 #include "knowledge/golden_rules.h"
 #include "knowledge/knowledge_content.h"
 #include "knowledge/knowledge_scenes.h"
 #include "knowledge/lexicon_data.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,20 +20,12 @@ namespace {
 
 // The app on the headless phone with the knowledge scenes registered; no database is
 // needed by them.
-struct KnowledgeBench {
-    KnowledgeBench() : host(config())
-    {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
-        registerKnowledgeScenes(*app);
-    }
+struct KnowledgeBench : BenchApp {
+    KnowledgeBench() : BenchApp(config()) { registerKnowledgeScenes(*app); }
 
     static PlatformConfig config()
     {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
+        PlatformConfig c = benchPhoneConfig();
         c.seed = 7;
         return c;
     }
@@ -46,9 +35,6 @@ struct KnowledgeBench {
         app->scenes().switchToScene(scene, SceneTransition::none, 0);
         host.platform().render();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 // The entry with the most text in its lines.

@@ -2,11 +2,11 @@
 // the three planner queries alone, and the whole entry (queries, rows, layout and
 // the first frame), on the shipped database and on a synthetic one of 20,000
 // recipes. Then a scrolling frame of that page at phone scale 2 beside an empty one.
+#include "bench_app.h"
 #include "dbgen/synthetic_database.h"
 #include "planner/P1_planer.h"
 #include "planner/planner_queries.h"
 #include "planner/planner_scenes.h"
-#include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "shell/app.h"
 #include "shell/chrome/navigation_bar.h"
@@ -90,11 +90,7 @@ struct PlannerBenchApp {
 
     static PlatformConfig config()
     {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        c.outputScale = 2;
+        PlatformConfig c = benchPhoneConfig();
         c.seed = 7;
         return c;
     }

@@ -2,14 +2,11 @@
 // frame) on the shipped database and on a synthetic one of 20,000 recipes and
 // 100,000 ingredient lines, beside the same reads and UPDATE alone; and a frame of
 // a scrolling page at phone scale 2, beside an empty frame.
+#include "bench_app.h"
 #include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
 #include "recipe/recipe_page.h"
 #include "recipe/recipe_page_rows.h"
 #include "recipe/recipe_scenes.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/recipe_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -47,22 +44,11 @@ const RecipeBenchDatabase& syntheticDatabase()
 }
 
 // The app on the headless phone with the recipe pages registered and the database open.
-struct PageBench {
-    explicit PageBench(Database db) : host(config())
+struct PageBench : BenchApp {
+    explicit PageBench(Database db)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         registerRecipeScenes(*app);
         app->olvDataBase() = std::move(db);
-    }
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        return c;
     }
 
     // One entry of the page for `uid`: a switch of the page to itself re-enters it.
@@ -74,9 +60,6 @@ struct PageBench {
         app->scenes().switchToScene("R3_rezept", SceneTransition::none, 0);
         host.platform().render();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 std::optional<Database> openOrSkip(benchmark::State& state, const RecipeBenchDatabase& bench)
@@ -164,7 +147,7 @@ BENCHMARK(BM_RecipePageScrollingFrame)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state)
 {
-    HeadlessHost host(PageBench::config());
+    HeadlessHost host(benchPhoneConfig());
     for (auto _ : state) {
         host.platform().render();
     }

@@ -2,14 +2,11 @@
 // recipes: opening the result list with every recipe (its entry up to the first
 // frame) beside the bare read of the same records; a scrolling frame of each list
 // on a phone at scale 2; opening the chefs list beside its statement.
+#include "bench_app.h"
 #include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
 #include "search/search_scenes.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/mentor_rows.h"
 #include "shell/database/recipe_list_rows.h"
 
@@ -57,25 +54,14 @@ std::vector<int> allRecipesByTitle(const Database& db)
 
 // The app on a phone at scale 2 with the search's scenes, on the given database, and
 // the result list holding every recipe.
-struct ListApp {
-    explicit ListApp(Database db) : host(config())
+struct ListApp : BenchApp {
+    explicit ListApp(Database db)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         app->olvDataBase() = std::move(db);
         registerSearchScenes(*app);
         NavigationState& state = app->navigationState();
         state.searchRecipeList = SharedList<int>(allRecipesByTitle(app->olvDataBase()));
         state.searchRecipeAmount = static_cast<int>(state.searchRecipeList.size());
-    }
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        return c;
     }
 
     void show(const std::string& name)
@@ -93,9 +79,6 @@ struct ListApp {
         }
         return *dynamic_cast<R5_kochpatenliste&>(*scene).table();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
