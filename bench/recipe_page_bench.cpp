@@ -3,7 +3,6 @@
 // 100,000 ingredient lines, beside the same reads and UPDATE alone; and a frame of
 // a scrolling page at phone scale 2, beside an empty frame.
 #include "bench_app.h"
-#include "bench_database.h"
 #include "recipe/recipe_page.h"
 #include "recipe/recipe_page_rows.h"
 #include "recipe/recipe_scenes.h"

@@ -3,7 +3,6 @@
 // frame) beside the bare read of the same records; a scrolling frame of each list
 // on a phone at scale 2; opening the chefs list beside its statement.
 #include "bench_app.h"
-#include "bench_database.h"
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
 #include "search/search_scenes.h"
@@ -81,15 +80,6 @@ struct ListApp : BenchApp {
     }
 };
 
-std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
-{
-    auto db = file.ok ? Database::open(file.path) : std::nullopt;
-    if (!db) {
-        state.SkipWithError("the database could not be made");
-    }
-    return db;
-}
-
 void readAllRecords(benchmark::State& state, const BenchDatabase& file)
 {
     auto db = openOrSkip(state, file);
@@ -135,12 +125,7 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std:
     if (getenv("EXP") && std::string(getenv("EXP")) == "ground") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[1]->isVisible = false; }
     if (getenv("EXP") && std::string(getenv("EXP")) == "scene") { list.app->scenes().scene(scene)->view().isVisible = false; }
     for (auto _ : state) {
-        float next = table.contentOffset() - 32.0f;
-        if (next < table.bottomOffset()) {
-            next = table.topOffset();
-        }
-        table.setContentOffset(next);
-        list.host.platform().render();
+        scrollListFrame(table, list.host);
     }
     state.SetLabel(std::to_string(table.rowCount()) + " rows, 640x1138 software");
 }

@@ -2,11 +2,12 @@
 
 #include "planner/planner_count_lines.h"
 #include "planner/planner_edits.h"
+#include "planner/planner_page_parts.h"
 #include "planner/planner_row_edits.h"
 #include "planner/planner_rows.h"
+#include "planner/pressable_control.h"
 #include "shell/app.h"
 #include "shell/text/uppercase.h"
-#include "shell/touch/hand_over_touch.h"
 
 #include <algorithm>
 
@@ -35,13 +36,6 @@ constexpr const char* emptyStateText =
     "einem Rezept auf die Liste; dort wählst du auch, für wie viele Portionen du kochst. Weitere Zutaten kannst du "
     "hier einzeln hinzufügen. Zum Einkaufen werden dann alle Zutaten zusammengefasst und sortiert.";
 constexpr const char* addIngredientLabel = "Weitere Zutat hinzufügen";
-
-RectPtr filledRect(float width, float height, Color color)
-{
-    auto rect = std::make_shared<Rect>(width, height);
-    rect->fill = color;
-    return rect;
-}
 
 RectPtr gradientRect(float width, float height, const ButtonGradient& fill)
 {
@@ -132,9 +126,7 @@ void P1_planer::buildPage()
 TextPtr P1_planer::text(const std::string& content, const std::string& font, float size, Color color,
                         float wrapWidth)
 {
-    auto t = std::make_shared<Text>(app_.platform().textEngine(), content, TextStyle{font, size}, wrapWidth);
-    t->color = color;
-    return t;
+    return pageText(app_, content, font, size, color, wrapWidth);
 }
 
 // The title and subtitle on the orange band, the planner's icon at its right edge.
@@ -347,27 +339,17 @@ GroupPtr P1_planer::button(const std::string& label, float width, float height, 
 void P1_planer::pressable(const GroupPtr& control, const DisplayObjectPtr& highlight, float pressedAlpha,
                           double pressMs, std::function<void()> action, std::function<void(bool pressed)> look)
 {
-    EventLoop& loop = app_.loop();
-    const float restingAlpha = highlight->alpha;
-    std::weak_ptr<DisplayObject> weakHighlight = highlight;
-    auto setLook = [&loop, weakHighlight, restingAlpha, pressedAlpha, pressMs, look, this](bool pressed) {
-        if (auto h = weakHighlight.lock()) {
-            loop.tween(h, {.timeMs = pressed ? pressMs : pressFadeMs, .alpha = pressed ? pressedAlpha : restingAlpha},
-                       owner());
-        }
-        if (look) {
-            look(pressed);
-        }
-    };
-    handOverTouch(control, app_.platform().touches(),
-                  HandOverTouch{.handOverDistance = handOverDistance,
-                                .press = [setLook] { setLook(true); },
-                                .dragAway = [setLook] { setLook(false); },
-                                .release =
-                                    [setLook, action = std::move(action)] {
-                                        setLook(false);
-                                        action();
-                                    }});
+    std::function<void(PressPhase)> phaseLook;
+    if (look) {
+        phaseLook = [look = std::move(look)](PressPhase phase) { look(phase == PressPhase::pressed); };
+    }
+    makePressable(control, highlight, app_.loop(), app_.platform().touches(), owner(),
+                  PressableSpec{.handOverDistance = handOverDistance,
+                                .pressedAlpha = pressedAlpha,
+                                .pressMs = pressMs,
+                                .unpressMs = pressFadeMs,
+                                .action = std::move(action),
+                                .look = std::move(phaseLook)});
 }
 
 // "Weitere Zutat hinzufügen", then "EINKAUFEN" with the basket, then on orange the
@@ -511,18 +493,7 @@ void P1_planer::clearMarkedEntries()
 void P1_planer::fadeRows(const std::vector<std::size_t>& indices, float alpha, double timeMs)
 {
     for (const std::size_t i : indices) {
-        const GroupPtr& group = rowViews_[i].group;
-        group->isHitTestable = false;
-        app_.loop().tween(group,
-                          {.timeMs = timeMs,
-                           .alpha = alpha,
-                           .onComplete =
-                               [weak = std::weak_ptr<Group>(group)] {
-                                   if (auto g = weak.lock()) {
-                                       g->isVisible = false;
-                                   }
-                               }},
-                          owner());
+        fadeAndHide(app_.loop(), rowViews_[i].group, alpha, timeMs, owner());
     }
 }
 
@@ -543,12 +514,8 @@ void P1_planer::compactPlannerRows()
         blockY_ = std::max(blockY_ - compaction.shift, blockPinnedY_);
         loop.tween(buttonBlock_, {.timeMs = slideMs, .y = blockY_}, owner());
         loop.tween(filler_, {.timeMs = fillerSlideMs, .y = blockY_ + blockHeight_}, owner());
-        contentHeight_ = std::max(contentHeight_ - compaction.shift, 2 * app_.platform().contentArea().height);
-        ScrollView& scroller = page_->scrollView();
-        scroller.setContentHeight(contentHeight_, ContentHeightChange::keepPosition);
-        if (scroller.contentOffset() < scroller.bottomOffset()) {
-            scroller.scrollToPosition(scroller.bottomOffset(), scrollBackMs);
-        }
+        contentHeight_ = shortenPage(page_->scrollView(), contentHeight_, compaction.shift,
+                                     2 * app_.platform().contentArea().height, scrollBackMs);
     }
     fillCountLines();
     if (!hasRowsLeft(plannerRow_)) {

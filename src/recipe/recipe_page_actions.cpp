@@ -2,6 +2,7 @@
 // ingredient lines it rewrites, and the links to other scenes.
 #include "recipe/recipe_page.h"
 
+#include "recipe/planner_take_off_question.h"
 #include "recipe/recipe_page_text.h"
 #include "shell/app.h"
 #include "shell/database/recipe_rows.h"
@@ -91,28 +92,14 @@ void RecipePage::togglePlanner()
         takeOffPlanner();
         return;
     }
-    Alerts* alerts = app_.platform().alerts();
-    if (alerts == nullptr) {
-        return; // without an alert there is no asking, so the recipe stays
-    }
     // The answer may come after the page is gone: the uid travels by value, and
     // the page is touched only while it lives and still shows that recipe.
-    alerts->show(AlertRequest{
-        .title = "Planer",
-        .message = "Rezept tatsächlich vom Planer entfernen?",
-        .buttons = {"Nein", "Ja"},
-        .onComplete =
-            [&app = app_, uid = uid_, appAlive = app_.appOwner().token(), pageAlive = owner().token(),
-             this](int button) {
-                if (button != 2 || appAlive.expired()) {
-                    return;
-                }
-                if (!pageAlive.expired() && uid_ == uid && content_.recipe) {
-                    takeOffPlanner();
-                } else {
-                    takeRecipeOffPlanner(app.olvDataBase(), uid);
-                }
-            },
+    askTakeOffPlanner(app_, [&app = app_, uid = uid_, pageAlive = owner().token(), this] {
+        if (!pageAlive.expired() && uid_ == uid && content_.recipe) {
+            takeOffPlanner();
+        } else {
+            takeRecipeOffPlanner(app.olvDataBase(), uid);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "recipe/recipe_scenes.h"
 
+#include "recipe/R6_merkliste.h"
 #include "recipe/recipe_page.h"
 #include "recipe/recipe_page_source.h"
 #include "shell/app.h"
@@ -18,6 +19,8 @@ void registerRecipeScenes(App& app)
             return std::make_unique<RecipePage>(app, *recipePageSourceFor(sceneName), sceneName);
         });
     }
+    app.scenes().registerScene("R6_merkliste",
+                               [&app](const std::string&) { return std::make_unique<R6_merkliste>(app); });
 }
 
 } // namespace olv

@@ -187,7 +187,15 @@ const std::vector<ShownImage>& shownImages()
         {"images/planer_strich1.png", 100, 20, Look::white},
         {"images/icon_titel_addzutat.png", 40, 40, Look::white},
         {"imagestablet/icon_titel_addzutat.png", 60, 60, Look::white},
+        {"images/icon_einkauf_erledigt.png", 160, 160, Look::white},
         {"images/icon_bu_einkaufsliste.png", 40, 40, Look::white},
+        // shopping list and its sort order
+        {"images/icon_titel_einkauf.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_einkauf.png", 120, 120, Look::white},
+        {"images/icon_bu_planer_sortieren.png", 40, 40, Look::white},
+        {"images/icon_bu_einkauf.png", 40, 40, Look::white},
+        {"images/icon_titel_sortieren.png", 80, 80, Look::white},
+        {"imagestablet/icon_titel_sortieren.png", 120, 120, Look::white},
     };
     return images;
 }

@@ -1,34 +1,22 @@
-#include "platform/render/offscreen_target.h"
 #include "platform/testing/temp_dir.h"
 #include "search/list_scene_fixture.h"
+#include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 
 namespace olv {
 namespace {
 
 using testing::centreOf;
-
-bool near(std::array<uint8_t, 4> p, ColorToken c, int tolerance = 6)
-{
-    const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-    return std::abs(p[0] - channel(c.R)) <= tolerance && std::abs(p[1] - channel(c.G)) <= tolerance &&
-           std::abs(p[2] - channel(c.B)) <= tolerance;
-}
+using testing::near;
 
 struct ListRender : ::testing::TestWithParam<const char*>, testing::ListSceneFixture {
     ListRender() : ListSceneFixture(GetParam()) {}
 
-    std::array<uint8_t, 4> at(Point p)
-    {
-        OffscreenTarget& target = *f.host.platform().offscreen();
-        const float ppu = static_cast<float>(target.pixelWidth()) / app().platform().contentArea().width;
-        return target.pixel(static_cast<int>(p.x * ppu), static_cast<int>(p.y * ppu));
-    }
+    std::array<uint8_t, 4> at(Point p) { return testing::pixelAt(f.host, p); }
 
     void shoot(const std::string& name)
     {

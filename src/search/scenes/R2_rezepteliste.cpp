@@ -1,6 +1,6 @@
 #include "search/scenes/R2_rezepteliste.h"
 
-#include "search/scenes/list_row_layers.h"
+#include "shell/lists/list_row_layers.h"
 #include "shell/app.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/touch/hand_over_touch.h"
@@ -30,11 +30,11 @@ SceneOptions resultListOptions()
     };
 }
 
-constexpr float favoriteIconSize = 25.0f;
+const RowToggleIcon favoriteToggleIcon{.offFile = "images/icon_list_favorite2.png",
+                                       .onFile = "images/icon_list_favorite3.png",
+                                       .size = 25.0f};
 constexpr float favoritePressedAlpha = 0.3f;
 constexpr float favoriteMoveLimit = 10.0f;
-constexpr float freshMarkSize = 40.0f;
-constexpr float freshMarkAlpha = 0.3f;
 constexpr float categoryAlpha = 0.9f;
 constexpr float titleRightSpace = 50.0f; // room for the toggle and the arrow
 constexpr float categoryRightSpace = 15.0f;
@@ -146,57 +146,22 @@ void R2_rezepteliste::drawRow(const TableRow& row)
                    titleBoxLines * design.fontSize.baseFont);
 
     if (record.fresh == "1") {
-        // In the ground, beneath the texts and the highlight.
-        auto fresh = ground->insert(
-            std::make_shared<Image>("images/icon_fresh_darkgreen_200.png", freshMarkSize, freshMarkSize));
-        fresh->anchorX = 0.5f;
-        fresh->anchorY = 0.5f;
-        fresh->xScale = layout_.freshScale;
-        fresh->yScale = layout_.freshScale;
-        fresh->alpha = freshMarkAlpha;
-        fresh->x = left + layout_.freshOffset.x;
-        fresh->y = titleTop + layout_.freshOffset.y;
+        addFreshMark(*ground, {left + layout_.freshOffset.x, titleTop + layout_.freshOffset.y}, layout_.freshScale);
     }
 
     addRowArrow(view, row.height, area.width - design.screenPadding.right, layout_.arrowRightEdge);
     addFavoriteToggle(view, row.height, row.index);
 }
 
-ImagePtr R2_rezepteliste::favoriteIcon(bool isFavorite, Point centre) const
-{
-    auto icon = std::make_shared<Image>(isFavorite ? "images/icon_list_favorite3.png" : "images/icon_list_favorite2.png",
-                                        favoriteIconSize, favoriteIconSize);
-    if (isFavorite) {
-        icon->alpha = 0.8f;
-    } else {
-        icon->tint = DesignTokens::DarkGreen100.color();
-        icon->alpha = 0.3f;
-    }
-    icon->anchorX = 0.5f;
-    icon->anchorY = 0.5f;
-    icon->x = centre.x;
-    icon->y = centre.y;
-    icon->isHitTestable = false;
-    return icon;
-}
-
-// A circle that takes touches though it does not show at rest, and the heart on it.
+// The toggle's circle and the heart on it.
 void R2_rezepteliste::addFavoriteToggle(Group& row, float rowHeight, std::size_t index)
 {
     const float radius = layout_.favoriteRadius;
     const Point centre{app_.platform().contentArea().width - app_.design().screenPadding.right -
                            layout_.favoriteInset * radius,
                        rowHeight / 2.0f};
-    auto toggle = row.insert(std::make_shared<Group>());
-    auto circle = toggle->insert(std::make_shared<Rect>(2.0f * radius, 2.0f * radius));
-    circle->cornerRadius = radius;
-    circle->fill = DesignTokens::DarkGreen100.color();
-    circle->alpha = 0.0f;
-    circle->anchorX = 0.5f;
-    circle->anchorY = 0.5f;
-    circle->x = centre.x;
-    circle->y = centre.y;
-    toggle->insert(favoriteIcon(records_[index].favorite == "1", centre));
+    const auto [toggle, circle] = addRowToggle(row, centre, radius);
+    showRowToggleIcon(*toggle, favoriteToggleIcon, records_[index].favorite == "1", centre);
 
     OwnerToken alive = buildOwner_.token();
     std::weak_ptr<Rect> weakCircle = circle;
@@ -228,8 +193,7 @@ void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point c
     RecipeListRow& record = records_[index];
     const bool isFavorite = record.favorite != "1";
     record.favorite.assign(1, isFavorite ? '1' : '0');
-    toggle.remove(toggle.children()[1].get());
-    toggle.insert(favoriteIcon(isFavorite, centre));
+    showRowToggleIcon(toggle, favoriteToggleIcon, isFavorite, centre);
     setRecipeFavorite(app_.olvDataBase(), record.uid, isFavorite);
 }
 

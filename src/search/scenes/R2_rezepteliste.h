@@ -48,7 +48,6 @@ private:
     void build();
     void drawRow(const TableRow& row);
     void addFavoriteToggle(Group& row, float rowHeight, std::size_t index);
-    ImagePtr favoriteIcon(bool isFavorite, Point centre) const;
     void onTouchFavSensor(std::size_t index, Group& toggle, Point centre);
     void openRecipe(std::size_t index);
 

@@ -1,6 +1,6 @@
 #include "search/scenes/R5_kochpatenliste.h"
 
-#include "search/scenes/list_row_layers.h"
+#include "shell/lists/list_row_layers.h"
 #include "shell/app.h"
 #include "shell/navigation/recipe_list_hand_over.h"
 #include "shell/touch/scroll_memo.h"

@@ -13,26 +13,12 @@ constexpr std::size_t uidsPerStatement = 500;
 
 std::string chunkStatement(std::size_t uidCount)
 {
-    std::string sql = "SELECT r.uid AS uid, substr(r.title, 1, ?) AS title, length(r.title) AS nchars, "
-                      "c.title AS category, c.uid AS catid, r.fresh AS fresh, r.favorite AS favorite "
-                      "FROM olvapp_recipe r JOIN olvapp_recipecat c ON r.category = c.uid WHERE r.uid IN (";
+    std::string sql = "SELECT " + std::string(recipeListColumns) + " " + std::string(recipeListJoin) +
+                      " WHERE r.uid IN (";
     for (std::size_t i = 0; i < uidCount; ++i) {
         sql += i == 0 ? "?" : ", ?";
     }
     return sql + ")";
-}
-
-RecipeListRow recordOf(const Statement& row)
-{
-    return RecipeListRow{
-        .uid = row.integerOr("uid", 0),
-        .title = row.textOr("title", ""),
-        .nchars = row.integerOr("nchars", 0),
-        .category = row.textOr("category", ""),
-        .catid = row.integerOr("catid", 0),
-        .fresh = row.textOr("fresh", ""),
-        .favorite = row.textOr("favorite", ""),
-    };
 }
 
 void readChunk(const Database& db, std::span<const int> uids, std::size_t titleLength,
@@ -46,12 +32,25 @@ void readChunk(const Database& db, std::span<const int> uids, std::size_t titleL
     }
     Statement rows = db.prepareWithValues(chunkStatement(uids.size()), params);
     while (rows.next()) {
-        RecipeListRow record = recordOf(rows);
+        RecipeListRow record = recipeListRowOf(rows);
         found.emplace(record.uid, std::move(record));
     }
 }
 
 } // namespace
+
+RecipeListRow recipeListRowOf(const Statement& row)
+{
+    return RecipeListRow{
+        .uid = row.integerOr("uid", 0),
+        .title = row.textOr("title", ""),
+        .nchars = row.integerOr("nchars", 0),
+        .category = row.textOr("category", ""),
+        .catid = row.integerOr("catid", 0),
+        .fresh = row.textOr("fresh", ""),
+        .favorite = row.textOr("favorite", ""),
+    };
+}
 
 std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const int> uids, std::size_t titleLength)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace olv {
@@ -24,6 +25,17 @@ struct RecipeListRow {
 
     friend bool operator==(const RecipeListRow&, const RecipeListRow&) = default;
 };
+
+// The columns of a recipeListRow, the title cut bound as the first parameter, and the
+// join they are read from (recipe `r`, category `c`), for lists with their own condition.
+inline constexpr std::string_view recipeListColumns =
+    "r.uid AS uid, substr(r.title, 1, ?) AS title, length(r.title) AS nchars, c.title AS category, "
+    "c.uid AS catid, r.fresh AS fresh, r.favorite AS favorite";
+inline constexpr std::string_view recipeListJoin =
+    "FROM olvapp_recipe r JOIN olvapp_recipecat c ON r.category = c.uid";
+
+// The record of the statement's current row, read by the names of recipeListColumns.
+RecipeListRow recipeListRowOf(const Statement& row);
 
 // The records of `uids`, in the list's order, each title cut to `titleLength`
 // characters. A uid whose recipe or category row is missing gives no record, so

@@ -86,6 +86,30 @@ TEST_F(TableRows, ARowPressedAndThenScrolledFadesOutAndDoesNotOpen)
     EXPECT_FALSE(highlights[2]->isVisible);
 }
 
+// A scene's own times: the press fades in over 200 ms, a scroll fades out over 50 ms.
+TEST_F(TableRows, TheSceneGivesItsOwnPressAndScrollFades)
+{
+    tableRowTouch(*table, loop, owner,
+                  {.pressedAlpha = 1.0f,
+                   .highlightOf = [this](std::size_t index, const Group&) { return highlights[index]; },
+                   .action = [this](std::size_t index) { actions.push_back(index); },
+                   .pressFadeMs = 200,
+                   .scrollFadeMs = 50});
+    down(100, 125); // row 2, pressed after 50 ms
+    wait(150);
+    EXPECT_NEAR(highlights[2]->alpha, 0.5f, 0.01f);
+    wait(100);
+    EXPECT_FLOAT_EQ(highlights[2]->alpha, 1.0f);
+    move(100, 110);
+    move(100, 95);
+    wait(30);
+    EXPECT_TRUE(highlights[2]->isVisible);
+    wait(40);
+    EXPECT_FALSE(highlights[2]->isVisible);
+    up(100, 95);
+    EXPECT_TRUE(actions.empty());
+}
+
 TEST_F(TableRows, RowsWithoutAHighlightAreNotLit)
 {
     table->setRowTouchListener(nullptr);

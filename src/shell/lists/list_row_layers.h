@@ -17,7 +17,11 @@ class App;
 // of 2 and a row delay of 50 ms, with the list's own friction.
 TableViewPtr makeListTable(App& app, float friction);
 
-// The layers the rows of the search's lists share. A drawn row holds, above the
+// The same table from the bottom of the navigation bar to the bottom of the screen,
+// with no insets.
+TableViewPtr makeListTableBelowBar(App& app, float friction);
+
+// The layers the rows of the recipe lists share. A drawn row holds, above the
 // table's own row background: its ground (fill and dividers, and what lies beneath
 // the texts), its highlight, then its texts and marks; tableRowTouch finds the
 // highlight at its fixed place and dims the first text above it.
@@ -48,5 +52,28 @@ GroupPtr addClippedText(Group& row, TextPtr text, float x, float y, float width,
 // The list arrow, 15 × 15, centred on the row's height: its left edge at `edgeX`,
 // or its right edge there when `rightEdge`.
 void addRowArrow(Group& row, float rowHeight, float edgeX, bool rightEdge);
+
+// The mark of a recipe that came with the last update, 40 × 40 at 0.3 opacity,
+// centred at `centre` and scaled by `scale`. Lists put it in the row's ground,
+// beneath the texts and the highlight.
+void addFreshMark(Group& ground, Point centre, float scale);
+
+// A row's toggle: a circle that does not show at rest (opacity 0) but takes touches,
+// centred at `centre`, and its icon on it. The group holds the circle, then the icon.
+struct RowToggle {
+    GroupPtr group;
+    RectPtr circle;
+};
+RowToggle addRowToggle(Group& row, Point centre, float radius);
+
+// The two icons of a toggle, each `size` × `size`.
+struct RowToggleIcon {
+    std::string offFile; // tinted DarkGreen100 at 0.3
+    std::string onFile;  // at 0.8
+    float size = 0.0f;
+};
+
+// Puts the icon of the state on the toggle's circle, in place of the one it shows.
+void showRowToggleIcon(Group& toggle, const RowToggleIcon& icon, bool on, Point centre);
 
 } // namespace olv

@@ -1,4 +1,4 @@
-#include "search/scenes/list_row_layers.h"
+#include "shell/lists/list_row_layers.h"
 
 #include "platform/display/image.h"
 #include "shell/app.h"
@@ -9,6 +9,8 @@ namespace {
 constexpr std::size_t groundIndex = 1; // above the table's row background
 constexpr std::size_t highlightIndex = groundIndex + 1;
 constexpr float arrowSize = 15.0f;
+constexpr float freshMarkSize = 40.0f;
+constexpr float freshMarkAlpha = 0.3f;
 constexpr float listSpeedLimit = 2.0f;
 constexpr double listRowDelayMs = 50.0;
 
@@ -34,6 +36,20 @@ TableViewPtr makeListTable(App& app, float friction)
                                                                    .friction = friction,
                                                                    .speedLimit = listSpeedLimit},
                                                         .rowDelayMs = listRowDelayMs});
+}
+
+TableViewPtr makeListTableBelowBar(App& app, float friction)
+{
+    const ContentArea& area = app.platform().contentArea();
+    const float top = app.design().screenOffset.top;
+    auto table = std::make_shared<TableView>(app.loop(), app.platform().touches(),
+                                             TableViewOptions{.scroll = {.width = area.width,
+                                                                         .height = area.height - top,
+                                                                         .friction = friction,
+                                                                         .speedLimit = listSpeedLimit},
+                                                              .rowDelayMs = listRowDelayMs});
+    table->y = top;
+    return table;
 }
 
 RowDivider listDivider(App& app, float thickness)
@@ -91,6 +107,53 @@ void addRowArrow(Group& row, float rowHeight, float edgeX, bool rightEdge)
     arrow->anchorY = 0.5f;
     arrow->x = edgeX;
     arrow->y = rowHeight / 2.0f;
+}
+
+void addFreshMark(Group& ground, Point centre, float scale)
+{
+    auto fresh =
+        ground.insert(std::make_shared<Image>("images/icon_fresh_darkgreen_200.png", freshMarkSize, freshMarkSize));
+    fresh->anchorX = 0.5f;
+    fresh->anchorY = 0.5f;
+    fresh->xScale = scale;
+    fresh->yScale = scale;
+    fresh->alpha = freshMarkAlpha;
+    fresh->x = centre.x;
+    fresh->y = centre.y;
+}
+
+RowToggle addRowToggle(Group& row, Point centre, float radius)
+{
+    auto toggle = row.insert(std::make_shared<Group>());
+    auto circle = toggle->insert(std::make_shared<Rect>(2.0f * radius, 2.0f * radius));
+    circle->cornerRadius = radius;
+    circle->fill = DesignTokens::DarkGreen100.color();
+    circle->alpha = 0.0f;
+    circle->anchorX = 0.5f;
+    circle->anchorY = 0.5f;
+    circle->x = centre.x;
+    circle->y = centre.y;
+    return {toggle, circle};
+}
+
+void showRowToggleIcon(Group& toggle, const RowToggleIcon& icon, bool on, Point centre)
+{
+    constexpr std::size_t iconIndex = 1; // above the circle
+    if (toggle.numChildren() > iconIndex) {
+        toggle.remove(toggle.children()[iconIndex].get());
+    }
+    auto image = toggle.insert(std::make_shared<Image>(on ? icon.onFile : icon.offFile, icon.size, icon.size));
+    if (on) {
+        image->alpha = 0.8f;
+    } else {
+        image->tint = DesignTokens::DarkGreen100.color();
+        image->alpha = 0.3f;
+    }
+    image->anchorX = 0.5f;
+    image->anchorY = 0.5f;
+    image->x = centre.x;
+    image->y = centre.y;
+    image->isHitTestable = false;
 }
 
 } // namespace olv

@@ -1,0 +1,137 @@
+#include "planner/P5_sortierung.h"
+
+#include "planner/planner_page_parts.h"
+#include "planner/pressable_control.h"
+#include "platform/display/image.h"
+#include "shell/app.h"
+
+namespace olv {
+namespace {
+
+SceneOptions sortOrderSceneOptions(std::string sceneName)
+{
+    return SceneOptions{
+        .NavTitle = "sortieren",
+        .BackButtonTarget = "",
+        .BackButtonisVisible = true,
+        .BackButtonTitle = "",
+        .OptionButtonTarget = "",
+        .OptionButtonTitle = "",
+        .ChapterNr = "",
+        .PutintoNavPath = false,
+        .SwipeList = SwipeListSource::none,
+        .SceneName = std::move(sceneName),
+    };
+}
+
+// Sizes of the page, phone or tablet.
+struct SortOrderLayout {
+    float rowHeight = 44;
+    float inset = 10; // of the label and the mark from the row's ends
+    float bandBottomPadding = 30;
+    float spaceBelowBand = 0;
+    float mark = 20;
+    float titleIcon = 80;
+    const char* imageFolder = "images/";
+};
+
+SortOrderLayout sortOrderLayout(bool isTablet)
+{
+    if (isTablet) {
+        return {.rowHeight = 64, .inset = 20, .spaceBelowBand = 60, .mark = 40, .titleIcon = 120,
+                .imageFolder = "imagestablet/"};
+    }
+    return {};
+}
+
+} // namespace
+
+P5_sortierung::P5_sortierung(App& app)
+    : Scene("P5_sortierung"), app_(app), options_(sortOrderSceneOptions(app.scenes().activeSceneName()))
+{
+}
+
+void P5_sortierung::onWillEnter()
+{
+    app_.navigation().updateNavigation(options_);
+    forgetScheduledWork();
+    view().removeAll();
+    rowViews_.clear();
+    buildPage();
+}
+
+void P5_sortierung::onWillExit()
+{
+    app_.navigation().updateNavPath(options_);
+}
+
+void P5_sortierung::buildPage()
+{
+    const DesignTokens& d = app_.design();
+    const SortOrderLayout l = sortOrderLayout(app_.device().isTablet);
+    const Color orange = DesignTokens::Orange100.color();
+    page_ = std::make_unique<PageScroller>(
+        view(), app_.loop(), app_.platform().touches(), d, app_.platform().contentArea(),
+        PageScrollerSpec{.background = orange, .topArea = orange, .bottomFiller = orange});
+    const float bandBottom = layOutTitleBand(
+        *page_, app_,
+        TitleBandSpec{.title = "Einkaufsliste sortieren",
+                      .subtitle = "Die Einkaufsliste kann passend sortiert werden, um Wege und Zeit beim Einkaufen "
+                                  "zu sparen.",
+                      .icon = std::string(l.imageFolder) + "icon_titel_sortieren.png",
+                      .iconSize = l.titleIcon,
+                      .bottomPadding = l.bandBottomPadding});
+    page_->advance(bandBottom + l.spaceBelowBand - page_->y());
+    const float line = 2 * app_.platform().contentArea().scale;
+    const int current = app_.navigationState().sortShoppingList.id;
+    for (const SortOrderRow& row : sortOrderRows) {
+        auto divider = filledRect(d.layoutWidth, line, DesignTokens::Orange40.color());
+        divider->x = d.screenPadding.left;
+        page_->place(divider, line);
+        GroupPtr view = rowView(row, row.id == current);
+        page_->place(view, l.rowHeight);
+        rowViews_.push_back(view);
+    }
+    auto closing = filledRect(d.layoutWidth, line, DesignTokens::Orange40.color());
+    closing->x = d.screenPadding.left;
+    page_->place(closing, line);
+    page_->finish();
+}
+
+// The highlight is the touch area; the label at the inset, the mark at the other end.
+GroupPtr P5_sortierung::rowView(const SortOrderRow& row, bool marked)
+{
+    const DesignTokens& d = app_.design();
+    const SortOrderLayout l = sortOrderLayout(app_.device().isTablet);
+    auto group = std::make_shared<Group>();
+    group->x = d.screenPadding.left;
+    auto highlight = group->insert(filledRect(d.layoutWidth, l.rowHeight, DesignTokens::Orange100dark20.color()));
+    highlight->alpha = 0;
+    auto label = group->insert(pageText(app_, row.label, d.myFonts.sansBold, d.fontSize.baseFont, white));
+    label->x = l.inset;
+    label->y = (l.rowHeight - label->height()) / 2;
+    if (marked) {
+        auto mark = group->insert(std::make_shared<Image>("images/icon_bu_einkauf.png", l.mark, l.mark));
+        mark->x = d.layoutWidth - l.inset - l.mark;
+        mark->y = (l.rowHeight - l.mark) / 2;
+        mark->alpha = 0.6f;
+    }
+    const int id = row.id;
+    makePressable(group, highlight, app_.loop(), app_.platform().touches(), owner(),
+                  PressableSpec{.handOverDistance = handOverDistance,
+                                .pressMs = pressFadeMs,
+                                .unpressMs = pressFadeMs,
+                                .action = [this, id] { choose(id); }});
+    return group;
+}
+
+// Only the id is written; the shopping list derives the rest on its entry.
+void P5_sortierung::choose(int id)
+{
+    NavigationState& state = app_.navigationState();
+    state.sortShoppingList.id = id;
+    state.NavTitleForward = false;
+    app_.scenes().switchToScene("P4_einkauf", SceneTransition::slideBack, state.SceneTransitionTime);
+}
+
+} // namespace olv
