@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <functional>
 #include <optional>
 
 namespace olv {
 
-// The headless phone the benchmarks draw on: an iphone at 2 pixels a unit.
+// The headless phone the list benchmarks draw on: an iphone at 2 pixels a unit.
 inline PlatformConfig benchPhoneConfig()
 {
     PlatformConfig c;
@@ -25,20 +25,10 @@ inline PlatformConfig benchPhoneConfig()
     return c;
 }
 
-// An App with its navigation bar on a headless host; the benchmark registers the
-// scenes and opens the database it needs.
-struct BenchApp {
-    explicit BenchApp(const PlatformConfig& config = benchPhoneConfig())
-        : host(config), app(std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); }))
-    {
-    }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
-};
-
-// The benchmark's database, or the run skipped when it could not be made.
-inline std::optional<Database> openOrSkip(benchmark::State& state, const BenchDatabase& file)
+// The benchmark's database (a BenchDatabase or another file with `ok` and `path`), or
+// the run skipped when it could not be made.
+template <typename File>
+std::optional<Database> openOrSkip(benchmark::State& state, const File& file)
 {
     auto db = file.ok ? Database::open(file.path) : std::nullopt;
     if (!db) {
@@ -58,5 +48,34 @@ inline void scrollListFrame(TableView& table, HeadlessHost& host)
     table.setContentOffset(next);
     host.platform().render();
 }
+
+// An App with its navigation bar on a headless host (the bench phone unless told).
+struct BenchApp {
+    HeadlessHost host;
+    App app;
+
+    explicit BenchApp(const PlatformConfig& config = benchPhoneConfig())
+        : host(config), app(host.platform(), [](App& a) { return createNavBar(a); })
+    {
+    }
+};
+
+// The whole app on the bench phone (a fixed random seed) with the navigation bar, the
+// database open and an area's scenes registered.
+struct PhoneBenchApp : BenchApp {
+    static PlatformConfig config()
+    {
+        PlatformConfig c = benchPhoneConfig();
+        c.seed = 7;
+        return c;
+    }
+
+    PhoneBenchApp(Database db, const std::function<void(App&)>& registerScenes) : BenchApp(config())
+    {
+        app.olvDataBase() = std::move(db);
+        registerScenes(app);
+        host.platform().render(); // the bar's texts rasterised once
+    }
+};
 
 } // namespace olv

@@ -45,14 +45,14 @@ const BenchDatabase& largeDatabase()
 struct FavouritesApp : BenchApp {
     explicit FavouritesApp(Database db)
     {
-        app->olvDataBase() = std::move(db);
-        registerRecipeScenes(*app);
-        app->scenes().switchToScene("R6_merkliste", SceneTransition::none, 0);
+        app.olvDataBase() = std::move(db);
+        registerRecipeScenes(app);
+        app.scenes().switchToScene("R6_merkliste", SceneTransition::none, 0);
         host.advance(16);
         host.platform().render();
     }
 
-    TableView& table() { return *dynamic_cast<R6_merkliste&>(*app->scenes().scene("R6_merkliste")).table(); }
+    TableView& table() { return *dynamic_cast<R6_merkliste&>(*app.scenes().scene("R6_merkliste")).table(); }
 };
 
 void readFavourites(benchmark::State& state, const BenchDatabase& file)
@@ -79,7 +79,7 @@ void openFavourites(benchmark::State& state, const BenchDatabase& file)
     }
     FavouritesApp list(std::move(*db));
     for (auto _ : state) {
-        list.app->scenes().reenterScene("R6_merkliste");
+        list.app.scenes().reenterScene("R6_merkliste");
         list.host.platform().render();
     }
     state.SetLabel(std::to_string(list.table().rowCount()) + " rows");

@@ -60,14 +60,14 @@ struct InfoBenchApp : BenchApp {
     explicit InfoBenchApp(const InfoBenchDatabase& file)
     {
         if (auto db = file.ok ? Database::open(file.path) : std::nullopt) {
-            app->olvDataBase() = std::move(*db);
+            app.olvDataBase() = std::move(*db);
         }
-        registerInfoScenes(*app);
+        registerInfoScenes(app);
     }
 
     void enter(const std::string& scene)
     {
-        app->scenes().switchToScene(scene, SceneTransition::none, 0);
+        app.scenes().switchToScene(scene, SceneTransition::none, 0);
         host.advance(16);
     }
 };
@@ -77,7 +77,7 @@ struct InfoBenchApp : BenchApp {
 void enterPage(benchmark::State& state, const std::string& scene)
 {
     InfoBenchApp bench(shippedDatabase());
-    if (!bench.app->olvDataBase().isOpen()) {
+    if (!bench.app.olvDataBase().isOpen()) {
         state.SkipWithError("the database could not be made");
         return;
     }
@@ -87,7 +87,7 @@ void enterPage(benchmark::State& state, const std::string& scene)
         bench.host.platform().render();
         state.PauseTiming();
         bench.enter("M5_initiative");
-        bench.app->scenes().unloadScene(scene);
+        bench.app.scenes().unloadScene(scene);
         bench.host.advance(16);
         state.ResumeTiming();
     }
@@ -116,7 +116,7 @@ void BM_ScrollImprintFrameAtScale2(benchmark::State& state)
 {
     InfoBenchApp bench(shippedDatabase());
     bench.enter("M10_impressum");
-    auto* page = dynamic_cast<InfoBuilderScene*>(bench.app->scenes().scene("M10_impressum"));
+    auto* page = dynamic_cast<InfoBuilderScene*>(bench.app.scenes().scene("M10_impressum"));
     if (page == nullptr || page->page() == nullptr) {
         state.SkipWithError("the imprint did not build");
         return;

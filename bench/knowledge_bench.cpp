@@ -21,7 +21,7 @@ namespace {
 // The app on the headless phone with the knowledge scenes registered; no database is
 // needed by them.
 struct KnowledgeBench : BenchApp {
-    KnowledgeBench() : BenchApp(config()) { registerKnowledgeScenes(*app); }
+    KnowledgeBench() : BenchApp(config()) { registerKnowledgeScenes(app); }
 
     static PlatformConfig config()
     {
@@ -32,7 +32,7 @@ struct KnowledgeBench : BenchApp {
 
     void show(const std::string& scene)
     {
-        app->scenes().switchToScene(scene, SceneTransition::none, 0);
+        app.scenes().switchToScene(scene, SceneTransition::none, 0);
         host.platform().render();
     }
 };
@@ -74,7 +74,7 @@ void BM_OpenLexiconList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         bench.show("G1_regelnstart");
-        bench.app->scenes().unloadScene("L1_lexikonstart");
+        bench.app.scenes().unloadScene("L1_lexikonstart");
         state.ResumeTiming();
         bench.show("L1_lexikonstart");
     }
@@ -87,12 +87,12 @@ void BM_OpenLongestLexiconEntry(benchmark::State& state)
 {
     KnowledgeBench bench;
     const LexiconData& data = lexicondata();
-    bench.app->navigationState().lexListLastID = longestEntry(data.lexiconDetailTitle, data.lexiconDetailInfo);
+    bench.app.navigationState().lexListLastID = longestEntry(data.lexiconDetailTitle, data.lexiconDetailInfo);
     bench.show("L2_lexikondetail");
     for (auto _ : state) {
         bench.show("L2_lexikondetail");
     }
-    state.SetLabel("entry " + std::to_string(bench.app->navigationState().lexListLastID) + ", build and first frame");
+    state.SetLabel("entry " + std::to_string(bench.app.navigationState().lexListLastID) + ", build and first frame");
 }
 BENCHMARK(BM_OpenLongestLexiconEntry)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +100,7 @@ void BM_OpenLongestIngredientPage(benchmark::State& state)
 {
     KnowledgeBench bench;
     const LexiconData& data = lexicondata();
-    NavigationState& navigation = bench.app->navigationState();
+    NavigationState& navigation = bench.app.navigationState();
     navigation.recipeLexID = longestEntry(data.recipeLexiconDetailTitle, data.recipeLexiconDetailInfo());
     navigation.recipeLexTitle = "Karotten";
     bench.show("R4_lexikondetail");
@@ -114,7 +114,7 @@ BENCHMARK(BM_OpenLongestIngredientPage)->Unit(benchmark::kMillisecond);
 void BM_OpenRulePage(benchmark::State& state)
 {
     KnowledgeBench bench;
-    bench.app->navigationState().ruleSceneID = 7;
+    bench.app.navigationState().ruleSceneID = 7;
     bench.show("G2_regelndetail");
     for (auto _ : state) {
         bench.show("G2_regelndetail");
@@ -128,7 +128,7 @@ void BM_ScrollLexiconListFrame(benchmark::State& state)
 {
     KnowledgeBench bench;
     bench.show("L1_lexikonstart");
-    auto* list = static_cast<L1_lexikonstart*>(bench.app->scenes().scene("L1_lexikonstart"));
+    auto* list = static_cast<L1_lexikonstart*>(bench.app.scenes().scene("L1_lexikonstart"));
     TableView& table = list->table();
     float step = -7.0f;
     for (auto _ : state) {

@@ -7,9 +7,7 @@
 #include "planner/P1_planer.h"
 #include "planner/planner_queries.h"
 #include "planner/planner_scenes.h"
-#include "platform/testing/headless_host.h"
 #include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_rows.h"
 
@@ -83,24 +81,9 @@ const PlannerBenchFile& syntheticFile()
     return file;
 }
 
-// The app on a headless phone at scale 2 with the planner registered and the file open.
-struct PlannerBenchApp {
-    HeadlessHost host;
-    App app;
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c = benchPhoneConfig();
-        c.seed = 7;
-        return c;
-    }
-
-    explicit PlannerBenchApp(Database db) : host(config()), app(host.platform(), [](App& a) { return createNavBar(a); })
-    {
-        app.olvDataBase() = std::move(db);
-        registerPlannerScenes(app);
-        host.platform().render(); // the bar's texts rasterised once
-    }
+// The app with the planner registered and the planned file open.
+struct PlannerBenchApp : PhoneBenchApp {
+    explicit PlannerBenchApp(Database db) : PhoneBenchApp(std::move(db), registerPlannerScenes) {}
 
     void enterPlanner() { app.scenes().switchToScene("P1_planer", SceneTransition::none, 0); }
     void leavePlanner()
@@ -110,18 +93,9 @@ struct PlannerBenchApp {
     }
 };
 
-std::optional<Database> openBenchFile(benchmark::State& state, const PlannerBenchFile& file)
-{
-    auto db = file.ok ? Database::open(file.path) : std::nullopt;
-    if (!db) {
-        state.SkipWithError("the database could not be made");
-    }
-    return db;
-}
-
 void plannerQueries(benchmark::State& state, const PlannerBenchFile& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -132,7 +106,7 @@ void plannerQueries(benchmark::State& state, const PlannerBenchFile& file)
 
 void enterPlanner(benchmark::State& state, const PlannerBenchFile& file)
 {
-    auto db = openBenchFile(state, file);
+    auto db = openOrSkip(state, file);
     if (!db) {
         return;
     }
@@ -154,7 +128,7 @@ void BM_EnterPlanner20000(benchmark::State& state) { enterPlanner(state, synthet
 // One frame of the planned page while it scrolls: the content moves, then it is drawn.
 void BM_PlannerScrollFrame(benchmark::State& state)
 {
-    auto db = openBenchFile(state, shippedFile());
+    auto db = openOrSkip(state, shippedFile());
     if (!db) {
         return;
     }
@@ -177,7 +151,7 @@ void BM_PlannerScrollFrame(benchmark::State& state)
 // The same frame with nothing on the stage but the navigation bar.
 void BM_EmptyPhoneFrame(benchmark::State& state)
 {
-    auto db = openBenchFile(state, shippedFile());
+    auto db = openOrSkip(state, shippedFile());
     if (!db) {
         return;
     }

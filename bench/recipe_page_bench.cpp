@@ -46,17 +46,17 @@ const RecipeBenchDatabase& syntheticDatabase()
 struct PageBench : BenchApp {
     explicit PageBench(Database db)
     {
-        registerRecipeScenes(*app);
-        app->olvDataBase() = std::move(db);
+        registerRecipeScenes(app);
+        app.olvDataBase() = std::move(db);
     }
 
     // One entry of the page for `uid`: a switch of the page to itself re-enters it.
     void open(int uid)
     {
-        NavigationState& s = app->navigationState();
+        NavigationState& s = app.navigationState();
         s.lastViewedRecipeID = s.recipeResultListID = uid;
         s.lastViewedRecipeIndex = 1;
-        app->scenes().switchToScene("R3_rezept", SceneTransition::none, 0);
+        app.scenes().switchToScene("R3_rezept", SceneTransition::none, 0);
         host.platform().render();
     }
 };
@@ -77,7 +77,7 @@ void openPage(benchmark::State& state, const RecipeBenchDatabase& file)
         return;
     }
     PageBench bench(std::move(*db));
-    bench.app->navigationState().searchRecipeList = std::vector<int>{1, 2, 3};
+    bench.app.navigationState().searchRecipeList = std::vector<int>{1, 2, 3};
     bench.open(1);
     bench.host.advance(1000); // the lines' fades, once
     int uid = 1;
@@ -126,7 +126,7 @@ void BM_RecipePageScrollingFrame(benchmark::State& state)
     PageBench bench(std::move(*db));
     bench.open(2);
     bench.host.advance(1000);
-    auto* page = bench.app->scenes().scene("R3_rezept");
+    auto* page = bench.app.scenes().scene("R3_rezept");
     ScrollView* view = page ? dynamic_cast<RecipePage*>(page)->scrollView() : nullptr;
     if (view == nullptr) {
         state.SkipWithError("no recipe page");

@@ -135,7 +135,9 @@ std::string helpText(std::optional<float> fittingScale)
            "  --help              this text\n"
            "\n"
            "Script commands, one a line: wait MS | tap TEXT | touch X Y | drag X1 Y1 X2 Y2 MS |\n"
-           "key back | alert N | expect TEXT | expect-not TEXT | dump | shot FILE | quit\n";
+           "key back | alert N | turn ORIENTATION | video end|fail | expect TEXT | expect-not TEXT |\n"
+           "expect-video | expect-no-video | expect-image FILE | expect-no-image FILE | dump |\n"
+           "dump-images | shot FILE | quit\n";
 }
 
 } // namespace olv

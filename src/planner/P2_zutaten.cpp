@@ -1,5 +1,6 @@
 #include "planner/P2_zutaten.h"
 
+#include "planner/adding_scene_parts.h"
 #include "planner/own_ingredient_text.h"
 #include "platform/display/image.h"
 #include "shell/app.h"
@@ -7,32 +8,6 @@
 #include "shell/touch/table_row_touch.h"
 
 namespace olv {
-namespace {
-
-SceneOptions addIngredientSceneOptions(std::string sceneName)
-{
-    return SceneOptions{
-        .NavTitle = "Zutat hinzufügen",
-        .BackButtonTarget = "",
-        .BackButtonisVisible = true,
-        .BackButtonTitle = "",
-        .OptionButtonTarget = "",
-        .OptionButtonTitle = "",
-        .ChapterNr = "",
-        .PutintoNavPath = false,
-        .SwipeList = SwipeListSource::none,
-        .SceneName = std::move(sceneName),
-    };
-}
-
-RectPtr filledRect(float width, float height, Color color)
-{
-    auto rect = std::make_shared<Rect>(width, height);
-    rect->fill = color;
-    return rect;
-}
-
-} // namespace
 
 // Sizes of the phone and the tablet column.
 struct P2_zutaten::Layout {
@@ -65,7 +40,8 @@ struct P2_zutaten::Layout {
 };
 
 P2_zutaten::P2_zutaten(App& app)
-    : Scene("P2_zutaten"), app_(app), options_(addIngredientSceneOptions(app.scenes().activeSceneName())),
+    : Scene("P2_zutaten"), app_(app),
+      options_(addingSceneOptions("Zutat hinzufügen", app.scenes().activeSceneName())),
       tablet_(app.device().isTablet), px_(app.platform().contentArea().scale)
 {
 }
@@ -76,7 +52,7 @@ void P2_zutaten::onCreate()
         groups_[g] = readLetterGroup(app_.olvDataBase(), letterGroups[g]);
     }
     const ContentArea& area = app_.platform().contentArea();
-    view().insert(filledRect(area.width, area.height, white));
+    view().insert(colouredRect(area.width, area.height, white));
     buildHeader();
     buildLetterColumn();
     buildSuggestionList();
@@ -114,7 +90,7 @@ void P2_zutaten::buildHeader()
     const Layout l = Layout::of(tablet_);
     const float width = app_.platform().contentArea().width;
     const float top = d.screenOffset.top;
-    auto band = view().insert(filledRect(width, l.bandHeight, DesignTokens::Orange20.color()));
+    auto band = view().insert(colouredRect(width, l.bandHeight, DesignTokens::Orange20.color()));
     band->y = top;
     const std::string folder = tablet_ ? "imagestablet/" : "images/";
     auto icon = view().insert(std::make_shared<Image>(folder + "icon_titel_addzutat.png", l.icon, l.icon));
@@ -125,10 +101,10 @@ void P2_zutaten::buildHeader()
     const float thickness = tablet_ ? 2 : 2 * px_;
     const float lineWidth = width - 10 - l.lineLeft;
     const float lineTop = top + l.bandHeight - l.lineAboveBandBottom;
-    auto line = view().insert(filledRect(lineWidth, thickness, DesignTokens::Orange100dark20.color()));
+    auto line = view().insert(colouredRect(lineWidth, thickness, DesignTokens::Orange100dark20.color()));
     line->x = l.lineLeft;
     line->y = lineTop;
-    auto tick = view().insert(filledRect(thickness, 6, DesignTokens::Orange100dark20.color()));
+    auto tick = view().insert(colouredRect(thickness, 6, DesignTokens::Orange100dark20.color()));
     tick->x = l.lineLeft;
     tick->y = lineTop - 6;
 
@@ -159,11 +135,11 @@ void P2_zutaten::buildLetterColumn()
     const Layout l = Layout::of(tablet_);
     const float top = d.screenOffset.top + l.bandHeight;
     const float height = d.layoutHeight - l.bandHeight;
-    auto column = view().insert(filledRect(l.columnWidth, height, DesignTokens::Orange20.color()));
+    auto column = view().insert(colouredRect(l.columnWidth, height, DesignTokens::Orange20.color()));
     column->y = top;
     const float thickness = tablet_ ? 2 : 2 * px_;
     const auto separator = [&](float y) {
-        auto rect = view().insert(filledRect(l.columnWidth - 20, thickness, DesignTokens::Orange100dark20.color()));
+        auto rect = view().insert(colouredRect(l.columnWidth - 20, thickness, DesignTokens::Orange100dark20.color()));
         rect->alpha = 0.4f;
         rect->x = 10;
         rect->y = y;
@@ -174,7 +150,7 @@ void P2_zutaten::buildLetterColumn()
     for (std::size_t g = 1; g <= letterGroups.size(); ++g) {
         auto button = view().insert(std::make_shared<Group>());
         button->y = y;
-        auto face = button->insert(filledRect(l.columnWidth, l.buttonHeight, white));
+        auto face = button->insert(colouredRect(l.columnWidth, l.buttonHeight, white));
         face->alpha = g == currentGroup_ ? 1 : 0;
         auto label = button->insert(std::make_shared<Text>(app_.platform().textEngine(),
                                                            letterGroupLabel(letterGroups[g - 1]),
@@ -202,7 +178,7 @@ void P2_zutaten::buildSuggestionList()
     const float width = app_.platform().contentArea().width;
     const float top = d.screenOffset.top + l.bandHeight;
     const float height = d.layoutHeight - l.bandHeight;
-    auto backdrop = view().insert(filledRect(width - l.columnWidth, height, white));
+    auto backdrop = view().insert(colouredRect(width - l.columnWidth, height, white));
     backdrop->x = l.columnWidth;
     backdrop->y = top;
     list_ = std::make_shared<TableView>(app_.loop(), app_.platform().touches(),
@@ -235,7 +211,7 @@ void P2_zutaten::buildDimLayer()
 {
     const DesignTokens& d = app_.design();
     const Layout l = Layout::of(tablet_);
-    dim_ = view().insert(filledRect(app_.platform().contentArea().width, d.layoutHeight - l.bandHeight, black));
+    dim_ = view().insert(colouredRect(app_.platform().contentArea().width, d.layoutHeight - l.bandHeight, black));
     dim_->y = d.screenOffset.top + l.bandHeight;
     dim_->alpha = 0;
     dim_->isHitTestable = false;
@@ -366,7 +342,7 @@ void P2_zutaten::drawRow(const TableRow& row)
         return;
     }
     const DesignTokens& d = app_.design();
-    auto highlight = row.view.insert(filledRect(row.width, row.height, DesignTokens::Orange80.color()));
+    auto highlight = row.view.insert(colouredRect(row.width, row.height, DesignTokens::Orange80.color()));
     highlight->isVisible = false;
     auto title = row.view.insert(std::make_shared<Text>(app_.platform().textEngine(), (*shown_)[row.index].title_pl,
                                                         TextStyle{d.myFonts.sansRegular, d.fontSize.baseFont}));
@@ -379,9 +355,9 @@ void P2_zutaten::drawRow(const TableRow& row)
     icon->x = row.width - 15;
     icon->y = (row.height - 15) / 2;
     const float thickness = tablet_ ? 2 : 2 * px_;
-    row.view.insert(filledRect(row.width, thickness, DesignTokens::Orange100dark20.color()));
+    row.view.insert(colouredRect(row.width, thickness, DesignTokens::Orange100dark20.color()));
     if (row.index + 1 == shown_->size()) {
-        auto bottom = row.view.insert(filledRect(row.width, thickness, DesignTokens::Orange100dark20.color()));
+        auto bottom = row.view.insert(colouredRect(row.width, thickness, DesignTokens::Orange100dark20.color()));
         bottom->y = row.height - thickness;
     }
 }

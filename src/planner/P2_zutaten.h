@@ -49,7 +49,10 @@ public:
     TableView& suggestionList() { return *list_; }
     std::size_t currentGroup() const { return currentGroup_; }
     // The white face of a letter button (1 to 9).
-    const DisplayObjectPtr& letterFace(std::size_t group) const { return letterButtons_.at(group - 1)->children().front(); }
+    const DisplayObjectPtr& letterFace(std::size_t group) const
+    {
+        return letterButtons_.at(group - 1)->children().front();
+    }
     bool isEditing() const { return editing_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "planner/P3_mengeeinheit.h"
 
+#include "planner/adding_scene_parts.h"
 #include "platform/display/text.h"
 #include "shell/app.h"
 #include "shell/touch/hand_over_touch.h"
@@ -9,29 +10,6 @@
 namespace olv {
 namespace {
 
-SceneOptions pickerSceneOptions(std::string sceneName)
-{
-    return SceneOptions{
-        .NavTitle = "Menge und Einheit wählen",
-        .BackButtonTarget = "",
-        .BackButtonisVisible = true,
-        .BackButtonTitle = "",
-        .OptionButtonTarget = "",
-        .OptionButtonTitle = "",
-        .ChapterNr = "",
-        .PutintoNavPath = false,
-        .SwipeList = SwipeListSource::none,
-        .SceneName = std::move(sceneName),
-    };
-}
-
-RectPtr filledRect(float width, float height, Color color)
-{
-    auto rect = std::make_shared<Rect>(width, height);
-    rect->fill = color;
-    return rect;
-}
-
 constexpr float titleBandHeight = 50;
 constexpr float shadowHeight = 5;
 constexpr float confirmSize = 160;
@@ -39,7 +17,8 @@ constexpr float confirmSize = 160;
 } // namespace
 
 P3_mengeeinheit::P3_mengeeinheit(App& app)
-    : Scene("P3_mengeeinheit"), app_(app), options_(pickerSceneOptions(app.scenes().activeSceneName())),
+    : Scene("P3_mengeeinheit"), app_(app),
+      options_(addingSceneOptions("Menge und Einheit wählen", app.scenes().activeSceneName())),
       tablet_(app.device().isTablet), pitch_(tablet_ ? 40.0f : 24.0f),
       pickerHeight_(app.design().layoutHeight * (tablet_ ? 0.75f : 0.5f)), overscrollRows_(tablet_ ? 1.0f : 0.5f),
       settleMs_(tablet_ ? 500 : 100)
@@ -51,7 +30,7 @@ void P3_mengeeinheit::onCreate()
 {
     units_ = readPickerUnits(app_.olvDataBase());
     const ContentArea& area = app_.platform().contentArea();
-    view().insert(filledRect(area.width, area.height, DesignTokens::Orange100dark10.color()));
+    view().insert(colouredRect(area.width, area.height, DesignTokens::Orange100dark10.color()));
     pickerTop_ = app_.design().screenOffset.top + titleBandHeight;
     buildPicker(pickerTop_);
     buildTitleBand();
@@ -69,7 +48,7 @@ void P3_mengeeinheit::buildPicker(float top)
     const float width = app_.platform().contentArea().width;
     const float middle = width / 2;
     const float gap = tablet_ ? 20.0f : 10.0f;
-    auto ground = view().insert(filledRect(width, pickerHeight_, white));
+    auto ground = view().insert(colouredRect(width, pickerHeight_, white));
     ground->y = top;
 
     std::vector<std::string> amountLabels;
@@ -88,7 +67,7 @@ void P3_mengeeinheit::buildPicker(float top)
 
     const float shaded = (pickerHeight_ - pitch_) / 2;
     for (const float y : {top, top + shaded + pitch_}) {
-        auto band = view().insert(filledRect(width, shaded, DesignTokens::Orange100.color()));
+        auto band = view().insert(colouredRect(width, shaded, DesignTokens::Orange100.color()));
         band->alpha = 0.2f;
         band->y = y;
         band->isHitTestable = false;
@@ -113,7 +92,7 @@ void P3_mengeeinheit::buildDrum(Drum& drum, const std::vector<std::string>& labe
     drum.group->y = pickerTop_;
     const float halfWidth = app_.platform().contentArea().width / 2;
     drum.area = drum.group->insert(
-        filledRect(halfWidth, pickerHeight_ + static_cast<float>(std::max<std::size_t>(drum.rows, 1) - 1) * pitch_,
+        colouredRect(halfWidth, pickerHeight_ + static_cast<float>(std::max<std::size_t>(drum.rows, 1) - 1) * pitch_,
                    Color{0, 0, 0, 0}));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         auto text = drum.group->insert(std::make_shared<Text>(app_.platform().textEngine(), labels[i],
@@ -131,7 +110,7 @@ void P3_mengeeinheit::buildTitleBand()
     const DesignTokens& d = app_.design();
     const float width = app_.platform().contentArea().width;
     const float top = d.screenOffset.top;
-    auto band = view().insert(filledRect(width, titleBandHeight, DesignTokens::Orange100.color()));
+    auto band = view().insert(colouredRect(width, titleBandHeight, DesignTokens::Orange100.color()));
     band->y = top;
     const float size = d.fontSize.baseFont * (tablet_ ? 1.0f : 1.5f);
     auto title = view().insert(std::make_shared<Text>(app_.platform().textEngine(),
@@ -148,7 +127,7 @@ void P3_mengeeinheit::buildBottomArea(float top)
     const DesignTokens& d = app_.design();
     const float width = app_.platform().contentArea().width;
     const float height = d.layoutHeight - titleBandHeight - pickerHeight_;
-    auto bottom = view().insert(filledRect(width, height, DesignTokens::Orange100.color()));
+    auto bottom = view().insert(colouredRect(width, height, DesignTokens::Orange100.color()));
     bottom->y = top;
     bottom->touchListener = [](const TouchEvent&) { return true; };
 

@@ -188,6 +188,25 @@ TEST_F(AddIngredientScene, ADragAwayFromALetterChoosesNothing)
     EXPECT_TRUE(shows("Ananas"));
 }
 
+// The back key on the picker before its entry is over finds this scene still loaded:
+// it comes back with a new, empty field and its suggestions.
+TEST_F(AddIngredientScene, ShownAgainWhileLoadedItBuildsANewField)
+{
+    open();
+    ASSERT_TRUE(host.focusField());
+    type("Quark");
+    editedField().pressReturn();
+    host.advance(50);
+    host.key("back");
+    host.advance(600);
+    ASSERT_EQ(onScreen(), "P2_zutaten");
+    const TextFieldPtr field = host.shownField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(shows(P2_zutaten::placeholderText));
+    EXPECT_TRUE(shows("Ananas"));
+}
+
 struct AddIngredientSceneOnAndroid : AddIngredientScene {
     AddIngredientSceneOnAndroid() : AddIngredientScene("android-tablet") {}
 };

@@ -32,7 +32,8 @@ struct AmountUnitScene : PlannerSceneFixture, ::testing::Test {
     }
     void finger(TouchPhase phase, Point p)
     {
-        host.platform().touches().dispatch({.phase = phase, .x = p.x, .y = p.y, .xStart = p.x, .yStart = p.y, .id = 77});
+        host.platform().touches().dispatch(
+            {.phase = phase, .x = p.x, .y = p.y, .xStart = p.x, .yStart = p.y, .id = 77});
     }
     float pickerMiddle()
     {
@@ -56,7 +57,8 @@ TEST_F(AmountUnitScene, StartsOnTheAmountOneWithoutUnitAndConfirmingStoresThat)
     tapConfirm(p3);
     host.advance(600);
     EXPECT_EQ(onScreen(), "P1_planer");
-    Statement s = db().prepare("SELECT ingredient, unit, amount, title_add FROM olvapp_ingrediententry WHERE recipe = 0");
+    Statement s =
+        db().prepare("SELECT ingredient, unit, amount, title_add FROM olvapp_ingrediententry WHERE recipe = 0");
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.integerOr("ingredient", 0), 27);
     EXPECT_EQ(s.integerOr("unit", 0), 60);

@@ -30,6 +30,12 @@ std::size_t visibleChildCount(const Group& group)
 Renderer::Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images)
     : target_(target), text_(text), images_(images)
 {
+    images_.setReleaseListener([this](const SDL_Surface* surface) { imageTextures_.erase(surface); });
+}
+
+Renderer::~Renderer()
+{
+    images_.setReleaseListener(nullptr);
 }
 
 void Renderer::draw(const Stage& stage)
@@ -227,7 +233,7 @@ SDL_Texture* Renderer::textureFor(const LoadedImage& image)
 
 void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
 {
-    const LoadedImage* loaded = images_.get(image.file());
+    const LoadedImage* loaded = image.exactFile ? images_.getExact(image.file()) : images_.get(image.file());
     SDL_Texture* texture = loaded ? textureFor(*loaded) : nullptr;
     if (texture == nullptr) {
         drawPlaceholder(image.width(), image.height(), m, alpha);

@@ -118,6 +118,7 @@ void StartedApp::createStatusBarStrip()
     statusBarStrip_ =
         platform_.stage().root().insert(std::make_shared<Rect>(area.width, app_->design().StatusBarHeight));
     statusBarStrip_->fill = app_->device().isiOS ? DesignTokens::Orange100dark20.color() : black;
+    statusBarStrip_->isSystemLayer = true;
 }
 
 } // namespace olv

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace olv {
@@ -98,6 +99,70 @@ TEST_F(WindowFixture, MouseKeysAndWindowEventsBecomeAppEvents)
     push(quit);
     EXPECT_FALSE(host.pumpEvents());
     EXPECT_EQ(system.back(), SystemEvent::applicationExit);
+}
+
+// A text field in the window: the system's text input runs while it is edited, typed
+// and composed text reach it, the editing keys edit it, Escape closes its keyboard and
+// only the next Escape is the back key.
+TEST_F(WindowFixture, ATextFieldTakesTypingCompositionPasteAndItsKeys)
+{
+    WindowHost host(*platform);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    auto field = platform->textInput().createField({.x = 10, .y = 10, .width = 200, .height = 30,
+                                                     .style = {"KelvoSansOffice", 14}});
+    std::vector<TextFieldEvent> events;
+    field->setListener([&events](const TextFieldEvent& e) { events.push_back(e); });
+    push(mouse(SDL_MOUSEBUTTONDOWN, 40, 50));
+    push(mouse(SDL_MOUSEBUTTONUP, 40, 50));
+    ASSERT_TRUE(host.pumpEvents());
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Käse");
+    push(text);
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "ko");
+    push(editing);
+    ASSERT_TRUE(host.pumpEvents());
+    EXPECT_EQ(field->text(), "Käse");
+    EXPECT_EQ(field->composition(), "ko");
+
+    push(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    push(key(SDL_KEYUP, SDLK_BACKSPACE));
+    push(key(SDL_KEYDOWN, SDLK_LEFT));
+    push(key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    push(key(SDL_KEYDOWN, SDLK_END));
+    ASSERT_TRUE(host.pumpEvents());
+    EXPECT_EQ(field->text(), "Ks"); // the ä went whole
+    EXPECT_TRUE(keys.empty()); // Backspace edited; it was no back key
+
+    if (SDL_SetClipboardText("Brie\nde Meaux") == 0) {
+        SDL_Event paste = key(SDL_KEYDOWN, SDLK_v);
+        paste.key.keysym.mod = KMOD_LCTRL;
+        push(paste);
+        ASSERT_TRUE(host.pumpEvents());
+        EXPECT_EQ(field->text(), "KsBriede Meaux");
+        EXPECT_EQ(events.back().text, "KsBriede Meaux"); // one change
+    }
+
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    push(key(SDL_KEYUP, SDLK_ESCAPE));
+    ASSERT_TRUE(host.pumpEvents());
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[events.size() - 2].phase, TextFieldPhase::submitted);
+    EXPECT_EQ(events.back().phase, TextFieldPhase::ended);
+    EXPECT_TRUE(keys.empty());
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    push(key(SDL_KEYUP, SDLK_ESCAPE));
+    ASSERT_TRUE(host.pumpEvents());
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].keyName, "back");
 }
 
 TEST_F(WindowFixture, TheAppsQuitRequestEndsTheWindow)
