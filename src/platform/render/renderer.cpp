@@ -195,14 +195,7 @@ void Renderer::drawRect(const Rect& rect, const Affine& m, float alpha)
     const float radius = std::clamp(rect.cornerRadius, 0.0f, std::min(w, h) / 2.0f);
     const int segments = cornerSegments(radius, pixelsPerUnit_);
     if (!rect.gradient && radius == 0.0f && m.isUprightBox()) {
-        const SDL_Color c = toSdlColor(rect.fill, alpha);
-        const Point p = m.apply({0.0f, 0.0f});
-        const SDL_FRect box{p.x, p.y, w * m.a, h * m.d};
-        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        // An opaque fill needs no blending, which the software renderer does per pixel.
-        SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderFillRectF(r, &box);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        fillBox(r, m, w, h, toSdlColor(rect.fill, alpha));
     } else {
         const Color top = rect.gradient ? rect.gradient->top : rect.fill;
         const Color bottom = rect.gradient ? rect.gradient->bottom : rect.fill;
