@@ -40,3 +40,25 @@ function(olv_render_svg_folder subdir)
   add_custom_target(olv_assets_${subdir} DEPENDS ${outputs})
   add_dependencies(olv_assets olv_assets_${subdir})
 endfunction()
+
+# olv_render_svg_widths(TARGET SVG OUT1 WIDTH1 [OUT2 WIDTH2 ...]): one drawing rendered
+# into several files of the resource folder, each at its width in pixels (the height
+# keeps the drawing's ratio), built as part of olv_assets under the target's name.
+function(olv_render_svg_widths target svg)
+  set(outputs)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs file width)
+    set(out ${OLV_RESOURCE_DIR}/${file})
+    get_filename_component(dir ${out} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${OLV_RSVG_CONVERT} --width ${width} --keep-aspect-ratio --output ${out} ${svg}
+      DEPENDS ${svg}
+      COMMENT "Rendering ${file}"
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endwhile()
+  add_custom_target(${target} DEPENDS ${outputs})
+  add_dependencies(olv_assets ${target})
+endfunction()

@@ -13,7 +13,10 @@ SceneOptions pageOptions(std::string sceneName)
 
 } // namespace
 
-M3_gruende::M3_gruende(App& app) : InfoBuilderScene(app, pageOptions(app.scenes().activeSceneName())) {}
+M3_gruende::M3_gruende(App& app, std::shared_ptr<InfoImageLayer> imageLayer)
+    : InfoBuilderScene(app, pageOptions(app.scenes().activeSceneName()), std::move(imageLayer))
+{
+}
 
 InfoPageContent M3_gruende::content() const
 {

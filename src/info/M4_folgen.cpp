@@ -13,7 +13,10 @@ SceneOptions pageOptions(std::string sceneName)
 
 } // namespace
 
-M4_folgen::M4_folgen(App& app) : InfoBuilderScene(app, pageOptions(app.scenes().activeSceneName())) {}
+M4_folgen::M4_folgen(App& app, std::shared_ptr<InfoImageLayer> imageLayer)
+    : InfoBuilderScene(app, pageOptions(app.scenes().activeSceneName()), std::move(imageLayer))
+{
+}
 
 InfoPageContent M4_folgen::content() const
 {

@@ -7,7 +7,7 @@ namespace olv {
 // What food waste does to water, climate and world hunger.
 class M4_folgen final : public InfoBuilderScene {
 public:
-    explicit M4_folgen(App& app);
+    M4_folgen(App& app, std::shared_ptr<InfoImageLayer> imageLayer);
 
 protected:
     InfoPageContent content() const override;

@@ -20,8 +20,8 @@ SceneOptions infoPageOptions(std::string navTitle, std::string sceneName)
     };
 }
 
-InfoBuilderScene::InfoBuilderScene(App& app, SceneOptions options)
-    : Scene(options.SceneName), app_(app), options_(std::move(options))
+InfoBuilderScene::InfoBuilderScene(App& app, SceneOptions options, std::shared_ptr<InfoImageLayer> imageLayer)
+    : Scene(options.SceneName), app_(app), options_(std::move(options)), imageLayer_(std::move(imageLayer))
 {
 }
 
@@ -32,11 +32,19 @@ void InfoBuilderScene::onWillEnter()
     view().removeAll();
     page_ = std::make_unique<InfoPage>(app_, view(), owner(), options_);
     buildInfoPage(*page_, content());
+    if (imageLayer_ && app_.device().isSmartphone) {
+        addSensorIcons(app_, *page_, owner(), imageLayer_);
+        armInfoOrientationWatch(app_, *page_, owner(), imageLayer_);
+    }
 }
 
 void InfoBuilderScene::onWillExit()
 {
     app_.navigation().updateNavPath(options_);
+    if (imageLayer_) {
+        imageLayer_->overlay.close();
+        imageLayer_->watch.disarm();
+    }
 }
 
 } // namespace olv

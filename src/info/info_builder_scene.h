@@ -1,6 +1,7 @@
 #pragma once
 
 #include "info/info_content.h"
+#include "info/info_image_layer.h"
 #include "info/info_page.h"
 #include "platform/scenes/scene.h"
 #include "shell/navigation/scene_options.h"
@@ -17,10 +18,12 @@ class App;
 SceneOptions infoPageOptions(std::string navTitle, std::string sceneName);
 
 // An information page built by the page builder from its content list: anew on
-// every entry, right after updateNavigation, so it always shows from its top.
+// every entry, right after updateNavigation, so it always shows from its top. The
+// campaign pages pass the image layer: on phones their wide images get its sensor
+// icons and the orientation watch is armed while they are shown.
 class InfoBuilderScene : public Scene {
 public:
-    InfoBuilderScene(App& app, SceneOptions options);
+    InfoBuilderScene(App& app, SceneOptions options, std::shared_ptr<InfoImageLayer> imageLayer = nullptr);
 
     void onWillEnter() override;
     void onWillExit() override;
@@ -28,6 +31,8 @@ public:
     // The page of the latest build; null before the first entry.
     InfoPage* page() const { return page_.get(); }
     const SceneOptions& options() const { return options_; }
+    // The campaign pages' image layer; null on the other pages.
+    const std::shared_ptr<InfoImageLayer>& imageLayer() const { return imageLayer_; }
 
 protected:
     // The page's title block and content list for this build.
@@ -37,6 +42,7 @@ protected:
 
 private:
     SceneOptions options_;
+    std::shared_ptr<InfoImageLayer> imageLayer_;
     std::unique_ptr<InfoPage> page_;
 };
 

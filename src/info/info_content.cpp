@@ -21,10 +21,15 @@ struct StepRunner {
 void buildInfoPage(InfoPage& page, const InfoPageContent& content)
 {
     page.infoTitleBlock(content.titleBlock);
-    for (const InfoStep& step : content.steps) {
+    runInfoSteps(page, content.steps);
+    page.infoPageEnd();
+}
+
+void runInfoSteps(InfoPage& page, const std::vector<InfoStep>& steps)
+{
+    for (const InfoStep& step : steps) {
         std::visit(StepRunner{page}, step);
     }
-    page.infoPageEnd();
 }
 
 } // namespace olv

@@ -45,5 +45,7 @@ struct InfoPageContent {
 
 // The title block, the content list and the page end.
 void buildInfoPage(InfoPage& page, const InfoPageContent& content);
+// Steps of a content list, in order, at the page's cursor.
+void runInfoSteps(InfoPage& page, const std::vector<InfoStep>& steps);
 
 } // namespace olv

@@ -152,6 +152,7 @@ void InfoPage::addInfoImage(std::string_view file, std::optional<float> sourceWi
         path = imageFolder() + std::string(placeholderImage);
     }
     auto image = content().insert(std::make_shared<Image>(path, width, height));
+    image->exactFile = true; // the page's size; its sharp "@" files belong to the image layer
     image->x = x;
     image->y = layoutCursor() + design.Mehr.imagePadding.above;
     float below = design.Mehr.imagePadding.below;
@@ -159,7 +160,7 @@ void InfoPage::addInfoImage(std::string_view file, std::optional<float> sourceWi
         below *= 2.0f;
     }
     advance(image->y + height + below - layoutCursor());
-    images_.push_back({image, passed});
+    images_.push_back({.image = image, .imageFile = passed});
 }
 
 // 10 below the image it follows: the cursor stands the image's lower gap below it.

@@ -49,9 +49,13 @@ struct InfoTextLink {
 
 // What the page keeps of each element, in the order of adding. The n-th caption
 // belongs to the n-th image.
+// The image layer's fields are set on the images wide enough for it (addSensorIcons).
 struct InfoImageRecord {
     ImagePtr image;
     std::string imageFile; // the file as passed, without folder
+    int item = -1;         // its index in the page's image list
+    bool hasScreenOverlay = false;
+    std::string subTitle; // the text of the caption with the same index
 };
 
 struct InfoCaptionRecord {
@@ -115,6 +119,7 @@ public:
     const std::vector<TextPtr>& headings() const { return headings_; }
     const std::vector<TextPtr>& paragraphs() const { return paragraphs_; }
     const std::vector<InfoImageRecord>& images() const { return images_; }
+    std::vector<InfoImageRecord>& imageRecords() { return images_; }
     const std::vector<InfoCaptionRecord>& captions() const { return captions_; }
     const std::vector<InfoLinkRecord>& links() const { return links_; }
 

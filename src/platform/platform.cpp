@@ -70,8 +70,10 @@ Platform::Platform(PlatformConfig config)
         auto recorder = std::make_unique<RecordingUrlOpener>();
         recordedUrls_ = recorder.get();
         urlOpener_ = std::move(recorder);
+        setVideoPlayer(std::make_unique<FakeVideoPlayer>(*files_, loop_));
     } else {
         urlOpener_ = std::make_unique<SystemUrlOpener>();
+        setVideoPlayer(std::make_unique<NoVideoPlayer>());
     }
     loop_.addFrameListener([this](double elapsedMs) { advanceSprites(stage_.root(), elapsedMs); }, owner_);
 }

@@ -4,6 +4,7 @@
 #include "platform/device/device_profile.h"
 #include "platform/display/stage.h"
 #include "platform/events/app_events.h"
+#include "platform/events/orientation_source.h"
 #include "platform/files/files.h"
 #include "platform/images/image_store.h"
 #include "platform/loop/clock.h"
@@ -23,6 +24,8 @@
 #include "platform/sdl/window_target.h"
 #include "platform/text/sdl_text_engine.h"
 #include "platform/touch/touch_dispatcher.h"
+#include "platform/video/fake_video_player.h"
+#include "platform/video/video_player.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -96,6 +99,16 @@ public:
     UrlOpener& urlOpener() { return *urlOpener_; }
     RecordingUrlOpener* recordedUrls() { return recordedUrls_; }
     HttpClient& http() { return http_; }
+    // How the device is held; the window and the scripts turn it.
+    OrientationSource& orientation() { return orientation_; }
+    // Full-screen video playback; headless, a fake that scripts end (fakeVideo).
+    VideoPlayer& video() { return *video_; }
+    FakeVideoPlayer* fakeVideo() { return fakeVideo_; }
+    void setVideoPlayer(std::unique_ptr<VideoPlayer> player)
+    {
+        video_ = std::move(player);
+        fakeVideo_ = dynamic_cast<FakeVideoPlayer*>(video_.get());
+    }
 
     // The local date, read on each call: the configured one when given, else today.
     LocalDate localDate() const { return config_.date ? *config_.date : todayLocal(); }
@@ -137,6 +150,9 @@ private:
     std::unique_ptr<UrlOpener> urlOpener_;
     RecordingUrlOpener* recordedUrls_ = nullptr;
     HttpClient http_;
+    OrientationSource orientation_;
+    std::unique_ptr<VideoPlayer> video_;
+    FakeVideoPlayer* fakeVideo_ = nullptr;
     std::mt19937_64 random_;
     Owner owner_; // the platform's own frame work (sprites)
 };

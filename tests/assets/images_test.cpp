@@ -180,6 +180,21 @@ const std::vector<ShownImage>& shownImages()
         {"imagestablet/mehr_wimselquartett.png", 480, 384, Look::any},
         {"images/mehr_zierpokal2017.png", 280, 140, Look::any},
         {"imagestablet/mehr_zierpokal2017.png", 480, 240, Look::any},
+        // campaign pages: the infographics at their page sizes, the layer's and the video's icons
+        {"images/mehr_infoillu_a.png", 320, 180, Look::any},
+        {"images/mehr_infoillu_b.png", 320, 180, Look::any},
+        {"images/mehr_infoillu_c.png", 320, 180, Look::any},
+        {"images/mehr_infoillu_d.png", 320, 180, Look::any},
+        {"images/mehr_infoillu_e.png", 320, 212, Look::any},
+        {"imagestablet/mehr_infoillu_a.png", 624, 351, Look::any},
+        {"imagestablet/mehr_infoillu_b.png", 624, 351, Look::any},
+        {"imagestablet/mehr_infoillu_c.png", 624, 351, Look::any},
+        {"imagestablet/mehr_infoillu_d.png", 624, 351, Look::any},
+        {"imagestablet/mehr_infoillu_e.png", 624, 413.4f, Look::any},
+        {"images/icon_bild_overlay_plus.png", 20, 20, Look::any},
+        {"images/icon_bild_overlay_iks.png", 20, 20, Look::any},
+        {"images/icon_video_start_kreis.png", 60, 60, Look::white},
+        {"images/icon_video_start_dreieck.png", 60, 60, Look::white},
         // planner list
         {"images/icon_titel_planer2.png", 80, 80, Look::white},
         {"imagestablet/icon_titel_planer2.png", 120, 120, Look::white},
@@ -255,6 +270,24 @@ TEST(ImageFiles, ShownImagesHaveTheirAspectRatioAndResolution)
         EXPECT_NEAR(image.height(), expectedHeight, 1.0);
         EXPECT_GE(image.width(), 2 * shown.width);
         EXPECT_GE(image.height(), 2 * shown.height);
+    }
+}
+
+// The image layer's sharp files: 540 pixels per unit of the lowest screen scale of each suffix.
+TEST(ImageFiles, EachInfographicHasItsFiveSharpFiles)
+{
+    const std::pair<const char*, int> widths[] = {{"@20", 810}, {"@40", 1080}, {"@50", 1620}, {"@60", 1824},
+                                                  {"@75", 2700}};
+    for (const char* x : {"a", "b", "c", "d", "e"}) {
+        const double ratio = *x == 'e' ? 1060.0 / 1600.0 : 900.0 / 1600.0;
+        for (const auto& [suffix, width] : widths) {
+            const std::string file = std::string("images/mehr_infoillu_") + x + suffix + ".png";
+            SCOPED_TRACE(file);
+            const ImageFile image(file);
+            ASSERT_TRUE(image.loaded());
+            EXPECT_EQ(image.width(), width);
+            EXPECT_NEAR(image.height(), width * ratio, 1.0);
+        }
     }
 }
 

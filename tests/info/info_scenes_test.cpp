@@ -204,10 +204,9 @@ TEST(InfoPages, EachShowsItsTitleBandAndFirstHeadingOnPhonesAndTablets)
                 ASSERT_FALSE(page.headings().empty()) << c.scene;
                 EXPECT_EQ(page.headings().front()->text(), c.firstHeading);
             }
-            for (const InfoImageRecord& image : page.images()) { // the charts show the placeholder for now
-                EXPECT_EQ(image.image->file().find("icon_platzhalter") != std::string::npos,
-                          image.imageFile.starts_with("mehr_infoillu"))
-                    << image.imageFile;
+            for (const InfoImageRecord& image : page.images()) { // every shipped image is there
+                EXPECT_EQ(image.image->file().find("icon_platzhalter"), std::string::npos) << image.imageFile;
+                EXPECT_TRUE(image.image->exactFile) << image.imageFile;
             }
         }
     }

@@ -7,6 +7,9 @@ namespace olv {
 
 // The texts and images of the information pages, one content file each.
 
+// "Die Zahlen" in two parts: the title block and the lead-in, then what follows the video tile.
+InfoPageContent zahlenContentBeforeVideo();
+std::vector<InfoStep> zahlenContentAfterVideo();
 InfoPageContent gruendeContent();
 InfoPageContent folgenContent();
 InfoPageContent initiativeContent(const AppSettings& settings);

@@ -54,6 +54,9 @@ public:
     float rotation = 0.0f; // degrees, clockwise
     bool isVisible = true;
     bool isHitTestable = true; // false: never receives touches (besides being invisible)
+    // A system layer on the stage (the status-bar strip, alerts): app layers that open
+    // later are put below it (Stage::insertBelowSystemLayers).
+    bool isSystemLayer = false;
 
     TouchListener touchListener;
 

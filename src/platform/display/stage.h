@@ -33,6 +33,16 @@ public:
     Group& nativeLayer() { return *nativeLayer_; }
     const Group& nativeLayer() const { return *nativeLayer_; }
 
+    // Puts a layer on top of everything of the app, yet below the system layers.
+    void insertBelowSystemLayers(const DisplayObjectPtr& layer)
+    {
+        std::size_t at = root_->numChildren();
+        while (at > 0 && root_->children()[at - 1]->isSystemLayer) {
+            --at;
+        }
+        root_->insertAt(at, layer);
+    }
+
 private:
     ContentArea area_;
     GroupPtr root_;

@@ -29,7 +29,12 @@ const LoadedImage* ImageStore::load(const std::string& file)
         const auto path = files_.pathFor(name, Folder::resource);
         return path && files_.canRead(*path);
     };
-    LoadedImage image{imageVariantFile(file, scaleFactor_, exists), nullptr};
+    return &images_.emplace(file, decode(file, imageVariantFile(file, scaleFactor_, exists))).first->second;
+}
+
+LoadedImage ImageStore::decode(const std::string& requested, std::string file) const
+{
+    LoadedImage image{std::move(file), nullptr};
     const auto path = files_.pathFor(image.file, Folder::resource);
     const auto data = path ? files_.readAll(*path) : std::nullopt;
     if (data && !data->empty()) {
@@ -38,9 +43,41 @@ const LoadedImage* ImageStore::load(const std::string& file)
     }
     if (!image.surface) {
         const std::string why = data ? std::string("cannot be decoded: ") + IMG_GetError() : "not found";
-        std::fprintf(stderr, "olvapp: image %s %s\n", file.c_str(), why.c_str());
+        std::fprintf(stderr, "olvapp: image %s %s\n", requested.c_str(), why.c_str());
     }
-    return &images_.emplace(file, std::move(image)).first->second;
+    return image;
+}
+
+bool ImageStore::loadExact(const std::string& file)
+{
+    return getExact(file) != nullptr;
+}
+
+const LoadedImage* ImageStore::getExact(const std::string& file)
+{
+    auto it = exact_.find(file);
+    if (it == exact_.end()) {
+        it = exact_.emplace(file, decode(file, file)).first;
+    }
+    return it->second.surface ? &it->second : nullptr;
+}
+
+void ImageStore::release(const std::string& file)
+{
+    const auto it = exact_.find(file);
+    if (it == exact_.end()) {
+        return;
+    }
+    if (it->second.surface && onRelease_) {
+        onRelease_(it->second.surface.get());
+    }
+    exact_.erase(it);
+}
+
+bool ImageStore::isLoadedExact(const std::string& file) const
+{
+    const auto it = exact_.find(file);
+    return it != exact_.end() && it->second.surface;
 }
 
 } // namespace olv

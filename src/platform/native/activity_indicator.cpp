@@ -59,6 +59,7 @@ void ActivityIndicator::build()
 void ActivityIndicator::setOn(bool on)
 {
     if (on) {
+        view_->isSystemLayer = true;
         stage_.root().insert(view_); // to the top, also when it was on already
     } else {
         view_->removeSelf();

@@ -70,6 +70,7 @@ void AlertPanel::openNext()
     open_ = std::move(waiting_.front());
     waiting_.pop_front();
     view_ = build(*open_);
+    view_->isSystemLayer = true;
     stage_.root().insert(view_);
 }
 

@@ -119,7 +119,36 @@ void drawGeometry(SDL_Renderer* r, const std::vector<SDL_Vertex>& vertices, cons
                        static_cast<int>(indices.size()));
 }
 
+// The nearest pixel boundary: half-way values go down, so a box whose edge lies exactly
+// between two pixels does not grow into the second.
+float onPixelBoundary(float v) { return std::ceil(v - 0.5f); }
+
 } // namespace
+
+SDL_Rect pixelBox(const Affine& m, float w, float h)
+{
+    const Point from = m.apply({0.0f, 0.0f});
+    const Point to = m.apply({w, h});
+    const int x0 = static_cast<int>(onPixelBoundary(from.x));
+    const int y0 = static_cast<int>(onPixelBoundary(from.y));
+    // A box thinner than a pixel still shows as a line one pixel wide.
+    const int x1 = std::max(static_cast<int>(onPixelBoundary(to.x)), w > 0.0f ? x0 + 1 : x0);
+    const int y1 = std::max(static_cast<int>(onPixelBoundary(to.y)), h > 0.0f ? y0 + 1 : y0);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void fillBox(SDL_Renderer* r, const Affine& m, float w, float h, SDL_Color color)
+{
+    const SDL_Rect box = pixelBox(m, w, h);
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+    // An opaque fill needs no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRect(r, &box);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
 
 void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
                 float height, float alpha, Edge edge)
@@ -131,7 +160,12 @@ void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outl
         const float t = height > 0.0f ? std::clamp(y / height, 0.0f, 1.0f) : 0.0f;
         return toSdlColor(mix(top, bottom, t), alpha);
     };
-    const std::vector<Point> points = inOutput(m, outline);
+    std::vector<Point> points = inOutput(m, outline);
+    if (edge == Edge::sharp) {
+        for (Point& p : points) {
+            p = {onPixelBoundary(p.x), onPixelBoundary(p.y)};
+        }
+    }
     const std::vector<Point> shifts =
         edge == Edge::smooth ? halfRimShifts(points) : std::vector<Point>(points.size(), Point{0.0f, 0.0f});
     Point centre{0.0f, 0.0f};
@@ -222,9 +256,8 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& source, 
     SDL_SetTextureColorMod(texture, modulate.r, modulate.g, modulate.b);
     SDL_SetTextureAlphaMod(texture, modulate.a);
     if (m.isUprightBox()) {
-        const Point p = m.apply({0.0f, 0.0f});
-        const SDL_FRect dest{p.x, p.y, w * m.a, h * m.d};
-        SDL_RenderCopyF(r, texture, &source, &dest);
+        const SDL_Rect dest = pixelBox(m, w, h);
+        SDL_RenderCopy(r, texture, &source, &dest);
         return;
     }
     const float xLength = std::hypot(m.a, m.b);

@@ -15,9 +15,17 @@ namespace olv {
 // maps them to output pixels. Filled and stroked shapes have smoothed edges: a rim of
 // one output pixel, centred on the edge, over which the opacity falls to 0.
 
-// Whether a shape's edge is smoothed. Sharp suits upright boxes, whose edges on whole
-// pixels come out the same either way.
+// Whether a shape's edge is smoothed. Sharp suits upright boxes: their corners are put
+// on whole pixels, as pixelBox does.
 enum class Edge { smooth, sharp };
+
+// The output pixels an upright w × h box covers. Each edge is rounded to the nearest
+// pixel boundary on its own, so boxes that meet in units meet in pixels too, wherever
+// scrolling or a fractional pixels-per-unit puts them. A box thinner than a pixel keeps one.
+SDL_Rect pixelBox(const Affine& m, float w, float h);
+
+// An upright w × h box in one colour, on whole pixels (see pixelBox).
+void fillBox(SDL_Renderer* r, const Affine& m, float w, float h, SDL_Color color);
 
 // A polygon that is convex around its centroid, filled with one colour or a vertical
 // gradient over the local y range [0, height].

@@ -30,6 +30,12 @@ std::size_t visibleChildCount(const Group& group)
 Renderer::Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images)
     : target_(target), text_(text), images_(images)
 {
+    images_.setReleaseListener([this](const SDL_Surface* surface) { imageTextures_.erase(surface); });
+}
+
+Renderer::~Renderer()
+{
+    images_.setReleaseListener(nullptr);
 }
 
 void Renderer::draw(const Stage& stage)
@@ -189,14 +195,7 @@ void Renderer::drawRect(const Rect& rect, const Affine& m, float alpha)
     const float radius = std::clamp(rect.cornerRadius, 0.0f, std::min(w, h) / 2.0f);
     const int segments = cornerSegments(radius, pixelsPerUnit_);
     if (!rect.gradient && radius == 0.0f && m.isUprightBox()) {
-        const SDL_Color c = toSdlColor(rect.fill, alpha);
-        const Point p = m.apply({0.0f, 0.0f});
-        const SDL_FRect box{p.x, p.y, w * m.a, h * m.d};
-        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        // An opaque fill needs no blending, which the software renderer does per pixel.
-        SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderFillRectF(r, &box);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        fillBox(r, m, w, h, toSdlColor(rect.fill, alpha));
     } else {
         const Color top = rect.gradient ? rect.gradient->top : rect.fill;
         const Color bottom = rect.gradient ? rect.gradient->bottom : rect.fill;
@@ -227,7 +226,7 @@ SDL_Texture* Renderer::textureFor(const LoadedImage& image)
 
 void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
 {
-    const LoadedImage* loaded = images_.get(image.file());
+    const LoadedImage* loaded = image.exactFile ? images_.getExact(image.file()) : images_.get(image.file());
     SDL_Texture* texture = loaded ? textureFor(*loaded) : nullptr;
     if (texture == nullptr) {
         drawPlaceholder(image.width(), image.height(), m, alpha);

@@ -30,6 +30,7 @@ class Text;
 class Renderer {
 public:
     Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_host.h"
 
+#include "platform/sdl/mpv_video_player.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -76,6 +78,11 @@ void WindowHost::endApp()
 
 bool WindowHost::handle(const SDL_Event& event)
 {
+    if (auto* mpv = dynamic_cast<MpvVideoPlayer*>(&platform_.video());
+        mpv != nullptr && mpv->wakeupEventType() != 0 && event.type == mpv->wakeupEventType()) {
+        mpv->handleEvents();
+        return true;
+    }
     switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_MOUSEBUTTONDOWN:
@@ -119,9 +126,16 @@ bool WindowHost::handle(const SDL_Event& event)
         }
         if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) && event.key.repeat == 0) {
             sendBackKey(event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up);
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            turnByKey(key);
         }
         break;
     }
+    case SDL_DISPLAYEVENT:
+        if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+            turnByDisplay(event.display.data1);
+        }
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             return false;
@@ -149,6 +163,32 @@ void WindowHost::sendTouch(TouchPhase phase, int windowX, int windowY)
         touchStart_ = p;
     }
     platform_.touches().dispatch(TouchEvent{phase, p.x, p.y, touchStart_.x, touchStart_.y, touchId_});
+}
+
+// Ctrl and an arrow turn the device the way the arrow points its top edge: right is
+// landscape-right, left landscape-left, up portrait, down upside-down.
+void WindowHost::turnByKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_RIGHT: platform_.orientation().turn(DeviceOrientation::landscapeRight); break;
+    case SDLK_LEFT: platform_.orientation().turn(DeviceOrientation::landscapeLeft); break;
+    case SDLK_UP: platform_.orientation().turn(DeviceOrientation::portrait); break;
+    case SDLK_DOWN: platform_.orientation().turn(DeviceOrientation::upsideDown); break;
+    default: break;
+    }
+}
+
+// SDL names the orientation of the display, which turns against the device: a device
+// turned counter-clockwise (landscape-right) shows its display in landscape.
+void WindowHost::turnByDisplay(int sdlOrientation)
+{
+    switch (sdlOrientation) {
+    case SDL_ORIENTATION_LANDSCAPE: platform_.orientation().turn(DeviceOrientation::landscapeRight); break;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: platform_.orientation().turn(DeviceOrientation::landscapeLeft); break;
+    case SDL_ORIENTATION_PORTRAIT: platform_.orientation().turn(DeviceOrientation::portrait); break;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: platform_.orientation().turn(DeviceOrientation::upsideDown); break;
+    default: break;
+    }
 }
 
 bool WindowHost::editField(TextField& field, const SDL_Keysym& key)

@@ -35,6 +35,8 @@ private:
     bool handle(const SDL_Event& event);
     void sendTouch(TouchPhase phase, int windowX, int windowY);
     void sendBackKey(KeyPhase phase);
+    void turnByKey(SDL_Keycode key);
+    void turnByDisplay(int sdlOrientation);
     void openKeyboard(const std::optional<Bounds>& fieldBox);
     // A key while a text field is edited; true when the field took it.
     bool editField(TextField& field, const SDL_Keysym& key);

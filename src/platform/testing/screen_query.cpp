@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace olv {
 
@@ -18,8 +19,11 @@ std::optional<Bounds> within(const Bounds& b, const Bounds& window)
     return cut;
 }
 
+using VisitShown = std::function<void(const DisplayObjectPtr& object, const Bounds& bounds, const Bounds& shown,
+                                       float alpha)>;
+
 // `window` is what can show: the content area, narrowed by every clipped group on the way.
-void collect(const Group& group, float parentAlpha, const Bounds& window, std::vector<VisibleText>& out)
+void collect(const Group& group, float parentAlpha, const Bounds& window, const VisitShown& visit)
 {
     for (const DisplayObjectPtr& child : group.children()) {
         const float alpha = parentAlpha * child->alpha;
@@ -29,13 +33,22 @@ void collect(const Group& group, float parentAlpha, const Bounds& window, std::v
         if (const auto* sub = dynamic_cast<const Group*>(child.get())) {
             const std::optional<Bounds> inner = sub->clip ? within(sub->stageBounds(), window) : window;
             if (inner) {
-                collect(*sub, alpha, *inner, out);
+                collect(*sub, alpha, *inner, visit);
             }
-        } else if (auto text = std::dynamic_pointer_cast<Text>(child)) {
-            const Bounds b = text->stageBounds();
+        } else {
+            const Bounds b = child->stageBounds();
             if (const std::optional<Bounds> shown = within(b, window)) {
-                out.push_back({.text = std::move(text), .bounds = b, .visible = *shown, .alpha = alpha});
+                visit(child, b, *shown, alpha);
             }
+        }
+    }
+}
+
+void collectShown(const Stage& stage, const VisitShown& visit)
+{
+    for (const Group* layer : {&stage.root(), &stage.nativeLayer()}) {
+        if (layer->isVisible && layer->alpha > 0.0f) {
+            collect(*layer, layer->alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, visit);
         }
     }
 }
@@ -54,12 +67,35 @@ std::string escapeLineBreaks(const std::string& s)
 std::vector<VisibleText> visibleTexts(const Stage& stage)
 {
     std::vector<VisibleText> texts;
-    for (const Group* layer : {&stage.root(), &stage.nativeLayer()}) {
-        if (layer->isVisible && layer->alpha > 0.0f) {
-            collect(*layer, layer->alpha, Bounds{0.0f, 0.0f, stage.area().width, stage.area().height}, texts);
+    collectShown(stage, [&texts](const DisplayObjectPtr& object, const Bounds& b, const Bounds& shown, float alpha) {
+        if (auto text = std::dynamic_pointer_cast<Text>(object)) {
+            texts.push_back({.text = std::move(text), .bounds = b, .visible = shown, .alpha = alpha});
         }
-    }
+    });
     return texts;
+}
+
+std::vector<VisibleImage> visibleImages(const Stage& stage)
+{
+    std::vector<VisibleImage> images;
+    collectShown(stage, [&images](const DisplayObjectPtr& object, const Bounds& b, const Bounds&, float) {
+        if (auto image = std::dynamic_pointer_cast<Image>(object)) {
+            images.push_back({.image = std::move(image), .bounds = b});
+        }
+    });
+    return images;
+}
+
+std::string describeVisibleImages(const Stage& stage)
+{
+    std::string out;
+    for (const VisibleImage& i : visibleImages(stage)) {
+        char box[96];
+        std::snprintf(box, sizeof box, "%.1f %.1f %.1f %.1f ", i.bounds.xMin, i.bounds.yMin,
+                      i.bounds.xMax - i.bounds.xMin, i.bounds.yMax - i.bounds.yMin);
+        out += box + i.image->file() + "\n";
+    }
+    return out;
 }
 
 std::optional<VisibleText> topmostVisibleText(const Stage& stage, std::string_view text)

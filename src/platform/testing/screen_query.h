@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/image.h"
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
 
@@ -18,6 +19,17 @@ struct VisibleText {
     Bounds visible; // the part of it that shows
     float alpha = 1.0f; // through all ancestors
 };
+
+// An image a person can see: shown through its ancestors and at least partly on screen.
+struct VisibleImage {
+    ImagePtr image;
+    Bounds bounds; // on the stage, in content units
+};
+
+// Every visible image in drawing order.
+std::vector<VisibleImage> visibleImages(const Stage& stage);
+// One line per visible image: "X Y W H FILE" (its box on the stage).
+std::string describeVisibleImages(const Stage& stage);
 
 // Every visible text in drawing order: the topmost comes last.
 std::vector<VisibleText> visibleTexts(const Stage& stage);

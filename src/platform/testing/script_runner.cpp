@@ -47,7 +47,7 @@ std::optional<std::vector<Number>> numbers(const std::string& argument, std::siz
 ScriptRunner::Outcome ScriptRunner::runCommand(const std::string& command, const std::string& argument,
                                                std::string& why)
 {
-    static constexpr std::string_view inputs[] = {"wait", "tap", "touch", "drag", "key", "alert"};
+    static constexpr std::string_view inputs[] = {"wait", "tap", "touch", "drag", "key", "alert", "turn", "video"};
     static constexpr std::string_view fieldCommands[] = {"focus",  "type",        "paste",       "backspace",
                                                          "return", "end-editing", "expect-field"};
     if (std::find(std::begin(inputs), std::end(inputs), command) != std::end(inputs)) {
@@ -150,6 +150,22 @@ ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const s
         if (!host_.pressAlert((*n)[0])) {
             return fail("no open alert with button " + argument);
         }
+    } else if (command == "turn") {
+        const auto orientation = deviceOrientationNamed(argument);
+        if (!orientation) {
+            return fail("turn needs portrait, landscape-right, landscape-left or upside-down");
+        }
+        host_.platform().orientation().turn(*orientation);
+        host_.advance(0);
+    } else if (command == "video") {
+        FakeVideoPlayer* video = host_.platform().fakeVideo();
+        if (argument != "end" && argument != "fail") {
+            return fail("video needs end or fail");
+        }
+        if (video == nullptr || !video->end(argument == "end" ? VideoEnd::finished : VideoEnd::failed)) {
+            return fail("no video is playing");
+        }
+        host_.advance(0);
     }
     return Outcome::next;
 }
@@ -171,6 +187,25 @@ ScriptRunner::Outcome ScriptRunner::runCheck(const std::string& command, const s
         }
     } else if (command == "dump") {
         out_ << host_.describeScreen();
+    } else if (command == "dump-images") {
+        out_ << describeVisibleImages(host_.platform().stage());
+    } else if (command == "expect-image" || command == "expect-no-image") {
+        const bool shown = showsLoadedImage(argument);
+        if (command == "expect-image" && !shown) {
+            return fail("no loaded image \"" + argument + "\" is on screen");
+        }
+        if (command == "expect-no-image" && shown) {
+            return fail("the image \"" + argument + "\" is on screen");
+        }
+    } else if (command == "expect-video" || command == "expect-no-video") {
+        const FakeVideoPlayer* video = host_.platform().fakeVideo();
+        const bool playing = video != nullptr && video->isPlaying();
+        if (command == "expect-video" && !playing) {
+            return fail("no video is playing");
+        }
+        if (command == "expect-no-video" && playing) {
+            return fail("a video is playing: " + *video->playing());
+        }
     } else if (command == "shot") {
         if (argument.empty() || !host_.capture(argument)) {
             return fail("cannot write the screenshot \"" + argument + "\"");
@@ -203,6 +238,7 @@ int ScriptRunner::run(std::istream& script)
         std::string why;
         const Outcome outcome = runCommand(command, argument, why);
         printOpenedAddresses();
+        printStartedVideos();
         if (outcome == Outcome::failed) {
             err_ << "script line " << lineNumber << ": " << line << "\n"
                  << "  " << why << "\n"
@@ -223,6 +259,30 @@ int ScriptRunner::run(std::istream& script)
         }
     }
     return 0;
+}
+
+// A visible image of the file whose pixels are loaded (the exact file where it asks for it).
+bool ScriptRunner::showsLoadedImage(const std::string& file)
+{
+    ImageStore& store = host_.platform().images();
+    for (const VisibleImage& shown : visibleImages(host_.platform().stage())) {
+        const Image& image = *shown.image;
+        if (image.file() == file && (image.exactFile ? store.getExact(file) : store.get(file)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptRunner::printStartedVideos()
+{
+    const FakeVideoPlayer* video = host_.platform().fakeVideo();
+    if (video == nullptr) {
+        return;
+    }
+    for (; printedVideos_ < video->started().size(); ++printedVideos_) {
+        out_ << "video play " << video->started()[printedVideos_] << "\n";
+    }
 }
 
 void ScriptRunner::printOpenedAddresses()

@@ -26,12 +26,18 @@ namespace olv {
 //   expect TEXT               a visible text TEXT is on screen
 //   expect-not TEXT           no visible text TEXT is on screen
 //   dump                      print every visible text with its position
+//   turn ORIENTATION          turn the device: portrait, landscape-right, landscape-left, upside-down
+//   video end | video fail    the playing video ends, or fails
+//   expect-video              a video is playing; expect-no-video: none is
+//   expect-image FILE         a visible image of FILE is on screen and loaded; expect-no-image FILE: none
+//   dump-images               print every visible image as "X Y W H FILE"
 //   shot FILE                 write a PNG of the screen
 //   quit                      the application-exit event; ends the run
 // TEXT is the rest of the line after one blank, blanks kept. Blank lines are skipped. A failing command prints the line and what was on the
 // screen and ends the run with status 1. When the app asks to quit, the run prints
 // "quit" and ends with 0, as it does at the end of the script. Every address the app
-// opens is printed as "open ADDRESS" on its own line once the command that opened it is done.
+// opens is printed as "open ADDRESS" on its own line once the command that opened it is done,
+// every video that starts as "video play FILE".
 class ScriptRunner {
 public:
     ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
@@ -49,11 +55,14 @@ private:
     // expect, expect-not, dump, shot, quit, and unknown commands
     Outcome runCheck(const std::string& command, const std::string& argument, std::string& why);
     void printOpenedAddresses();
+    void printStartedVideos();
+    bool showsLoadedImage(const std::string& file);
 
     HeadlessHost& host_;
     std::ostream& out_;
     std::ostream& err_;
     std::size_t printedAddresses_ = 0;
+    std::size_t printedVideos_ = 0;
 };
 
 } // namespace olv

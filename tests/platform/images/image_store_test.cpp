@@ -63,5 +63,29 @@ TEST_F(ImageStoreFixture, UnreadableAndUndecodableFilesGiveNothing)
     EXPECT_NE(traces.find("images/broken.jpg cannot be decoded"), std::string::npos) << traces;
 }
 
+TEST_F(ImageStoreFixture, AnExactLoadTakesTheNamedFileAtFullResolutionUntilReleased)
+{
+    ImageStore store(files, 3.0);
+    std::vector<const SDL_Surface*> released;
+    store.setReleaseListener([&released](const SDL_Surface* s) { released.push_back(s); });
+    ASSERT_TRUE(store.loadExact("images/swatch@20.png"));
+    const LoadedImage* exact = store.getExact("images/swatch.png");
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->file, "images/swatch.png"); // no "@30" variant for an exact load
+    EXPECT_EQ(exact->surface->w, 4);
+    EXPECT_TRUE(store.isLoadedExact("images/swatch@20.png"));
+    const SDL_Surface* surface = store.getExact("images/swatch@20.png")->surface.get();
+    store.release("images/swatch@20.png");
+    EXPECT_FALSE(store.isLoadedExact("images/swatch@20.png"));
+    EXPECT_EQ(released, std::vector<const SDL_Surface*>{surface});
+    store.release("images/swatch@20.png"); // twice: nothing
+    EXPECT_EQ(released.size(), 1u);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.loadExact("images/broken.jpg"));
+    EXPECT_FALSE(store.loadExact("images/missing.png"));
+    ::testing::internal::GetCapturedStderr();
+}
+
 } // namespace
 } // namespace olv

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace olv {
@@ -180,6 +181,41 @@ TEST_F(RenderFixture, AnchorsScaleAndRotationPlaceTheBox)
     expectColour(at(61, 2), 255, 255, 255);
     expectColour(at(80, 12), 255, 0, 0);
     expectColour(at(71, 20), 255, 255, 255);
+}
+
+// A scrolled list of rows, each a fill with a divider along its top, over a blue page.
+// Rows, dividers and offsets fall between pixels (as whole units do where the output is
+// not a whole number of pixels per unit); adjacent boxes still share their edge, so no
+// pixel of the page shows between them. One row is a gradient, drawn as geometry.
+TEST_F(RenderFixture, AdjacentBoxesAtFractionalOffsetsLeaveNoGap)
+{
+    constexpr float top = 7.3f;
+    constexpr float rowHeight = 12.85f;
+    constexpr int rows = 6;
+    rect(0, 0, 100, 100, rgb255(0, 0, 255));
+    auto scrolled = stage.root().insert(std::make_shared<Group>());
+    for (int k = 0; k < rows; ++k) {
+        auto row = scrolled->insert(std::make_shared<Group>());
+        row->y = top + rowHeight * static_cast<float>(k);
+        auto fill = row->insert(std::make_shared<Rect>(100.0f, rowHeight));
+        fill->fill = rgb255(255, 0, 0);
+        if (k == 3) {
+            fill->gradient = Gradient{rgb255(255, 0, 0), rgb255(255, 0, 0)};
+        }
+        row->insert(std::make_shared<Rect>(100.0f, 0.85f))->fill = black;
+    }
+    for (const float offset : {0.0f, 0.25f, 0.3f, 0.5f, 0.77f, -0.25f, -4.61f, 1.13f}) {
+        SCOPED_TRACE(offset);
+        scrolled->y = offset;
+        draw();
+        const int first = static_cast<int>(std::lround((top + offset) * 2.0f));
+        const int end = static_cast<int>(std::lround((top + rowHeight * rows + offset) * 2.0f));
+        for (int y = first; y < end; ++y) {
+            EXPECT_EQ(target.pixel(50, y)[2], 0) << "the page shows at pixel row " << y;
+        }
+        EXPECT_EQ(target.pixel(50, first - 1)[2], 255);
+        EXPECT_EQ(target.pixel(50, end)[2], 255);
+    }
 }
 
 TEST_F(RenderFixture, StrokeAndRoundedCorners)

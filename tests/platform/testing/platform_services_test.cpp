@@ -117,6 +117,37 @@ TEST_F(PlatformServices, AScriptPrintsEachOpenedAddressOnItsOwnLineAfterItsComma
     EXPECT_EQ(printed.find("open "), printed.size() - expected.size()); // nothing before the answer, once each
 }
 
+TEST_F(PlatformServices, ScriptsTurnTheDeviceAndAskForVideosAndImages)
+{
+    std::vector<DeviceOrientation> turns;
+    Owner owner;
+    platform.orientation().addListener([&turns](DeviceOrientation o) { turns.push_back(o); }, owner);
+    auto image = platform.stage().root().insert(std::make_shared<Image>("images/icon_platzhalter.png", 40, 30));
+    image->x = 10;
+    image->y = 20;
+    auto missing = platform.stage().root().insert(std::make_shared<Image>("images/nowhere.png", 10, 10));
+    std::string err;
+    EXPECT_EQ(runScript("turn landscape-right\nturn portrait\nexpect-no-video\nexpect-image images/icon_platzhalter.png\n"
+                        "expect-no-image images/nowhere.png\n",
+                        err),
+              0)
+        << err;
+    EXPECT_EQ(turns, (std::vector<DeviceOrientation>{DeviceOrientation::landscapeRight, DeviceOrientation::portrait}));
+    EXPECT_EQ(runScript("turn sideways\n", err), 1);
+    EXPECT_EQ(runScript("video end\n", err), 1);
+    EXPECT_NE(err.find("no video is playing"), std::string::npos) << err;
+    EXPECT_EQ(runScript("expect-video\n", err), 1);
+    image->exactFile = true; // an exact load of the same file is loaded too
+    EXPECT_EQ(runScript("expect-image images/icon_platzhalter.png\n", err), 0) << err;
+
+    std::istringstream in("dump-images\n");
+    std::ostringstream out;
+    std::ostringstream e;
+    ASSERT_EQ(ScriptRunner(host, out, e).run(in), 0);
+    EXPECT_NE(out.str().find("10.0 20.0 40.0 30.0 images/icon_platzhalter.png\n"), std::string::npos) << out.str();
+    missing->removeSelf();
+}
+
 TEST_F(PlatformServices, ADownloadOnTheHostTakesNoVirtualTime)
 {
     httplib::Server server;
