@@ -218,6 +218,27 @@ TEST_F(RenderFixture, AdjacentBoxesAtFractionalOffsetsLeaveNoGap)
     }
 }
 
+// A translucent box larger than the tile the software renderer fades over it: blended
+// once everywhere, the seams between tiles included, and only inside its box.
+TEST_F(RenderFixture, ALargeTranslucentBoxIsBlendedOnceEverywhere)
+{
+    rect(0, 0, 100, 100, rgb255(0, 0, 255));
+    rect(1.0f, 0.0f, 98.5f, 100.0f, Color{1.0f, 0.0f, 0.0f, 0.5f});
+    OffscreenTarget big{area, 6.0f}; // 600 × 600 pixels: more than two tiles each way
+    Renderer drawer{big, *text, images};
+    drawer.draw(stage);
+    int wrong = 0;
+    for (int y = 0; y < 600; y += 3) {
+        for (int x = 6; x < 597; ++x) {
+            const Rgba p = big.pixel(x, y);
+            wrong += std::abs(p[0] - 128) > 2 || p[1] != 0 || std::abs(p[2] - 127) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    expectColour(big.pixel(5, 300), 0, 0, 255);
+    expectColour(big.pixel(597, 300), 0, 0, 255);
+}
+
 // Signed distance of a point from a rounded box's edge, negative inside.
 float roundedBoxDistance(float x, float y, float left, float top, float w, float h, float radius)
 {
