@@ -49,12 +49,20 @@ inline void scrollListFrame(TableView& table, HeadlessHost& host)
     host.platform().render();
 }
 
-// The whole app on the bench phone (a fixed random seed) with the navigation bar, the
-// database open and an area's scenes registered.
-struct PhoneBenchApp {
+// An App with its navigation bar on a headless host (the bench phone unless told).
+struct BenchApp {
     HeadlessHost host;
     App app;
 
+    explicit BenchApp(const PlatformConfig& config = benchPhoneConfig())
+        : host(config), app(host.platform(), [](App& a) { return createNavBar(a); })
+    {
+    }
+};
+
+// The whole app on the bench phone (a fixed random seed) with the navigation bar, the
+// database open and an area's scenes registered.
+struct PhoneBenchApp : BenchApp {
     static PlatformConfig config()
     {
         PlatformConfig c = benchPhoneConfig();
@@ -62,8 +70,7 @@ struct PhoneBenchApp {
         return c;
     }
 
-    PhoneBenchApp(Database db, const std::function<void(App&)>& registerScenes)
-        : host(config()), app(host.platform(), [](App& a) { return createNavBar(a); })
+    PhoneBenchApp(Database db, const std::function<void(App&)>& registerScenes) : BenchApp(config())
     {
         app.olvDataBase() = std::move(db);
         registerScenes(app);

@@ -6,8 +6,6 @@
 #include "recipe/R6_merkliste.h"
 #include "recipe/favorite_list_rows.h"
 #include "recipe/recipe_scenes.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,21 +42,17 @@ const BenchDatabase& largeDatabase()
 }
 
 // The app on the headless phone with the recipe area's scenes, on the given database.
-struct FavouritesApp {
-    explicit FavouritesApp(Database db) : host(benchPhoneConfig())
+struct FavouritesApp : BenchApp {
+    explicit FavouritesApp(Database db)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
-        app->olvDataBase() = std::move(db);
-        registerRecipeScenes(*app);
-        app->scenes().switchToScene("R6_merkliste", SceneTransition::none, 0);
+        app.olvDataBase() = std::move(db);
+        registerRecipeScenes(app);
+        app.scenes().switchToScene("R6_merkliste", SceneTransition::none, 0);
         host.advance(16);
         host.platform().render();
     }
 
-    TableView& table() { return *dynamic_cast<R6_merkliste&>(*app->scenes().scene("R6_merkliste")).table(); }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
+    TableView& table() { return *dynamic_cast<R6_merkliste&>(*app.scenes().scene("R6_merkliste")).table(); }
 };
 
 void readFavourites(benchmark::State& state, const BenchDatabase& file)
@@ -85,7 +79,7 @@ void openFavourites(benchmark::State& state, const BenchDatabase& file)
     }
     FavouritesApp list(std::move(*db));
     for (auto _ : state) {
-        list.app->scenes().reenterScene("R6_merkliste");
+        list.app.scenes().reenterScene("R6_merkliste");
         list.host.platform().render();
     }
     state.SetLabel(std::to_string(list.table().rowCount()) + " rows");

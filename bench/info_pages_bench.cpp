@@ -2,13 +2,10 @@
 // (build and first frame), one scrolling frame of the imprint at scale 2 (aim: under
 // 4 ms), and the read behind a chef tap on the shipped and on a 20,000-recipe
 // database beside the bare statement (aim: within 1.2 times it).
+#include "bench_app.h"
 #include "dbgen/synthetic_database.h"
 #include "info/info_builder_scene.h"
 #include "info/info_scenes.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/mentor_rows.h"
 #include "shell/database/migrations.h"
 
@@ -59,34 +56,20 @@ const InfoBenchDatabase& largeDatabase()
 }
 
 // The app on the headless host at scale 2 with the information scenes registered.
-struct InfoBenchApp {
-    explicit InfoBenchApp(const InfoBenchDatabase& file) : host(config())
+struct InfoBenchApp : BenchApp {
+    explicit InfoBenchApp(const InfoBenchDatabase& file)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
         if (auto db = file.ok ? Database::open(file.path) : std::nullopt) {
-            app->olvDataBase() = std::move(*db);
+            app.olvDataBase() = std::move(*db);
         }
-        registerInfoScenes(*app);
-    }
-
-    static PlatformConfig config()
-    {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
-        return c;
+        registerInfoScenes(app);
     }
 
     void enter(const std::string& scene)
     {
-        app->scenes().switchToScene(scene, SceneTransition::none, 0);
+        app.scenes().switchToScene(scene, SceneTransition::none, 0);
         host.advance(16);
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 // Each round enters the page afresh (the menu and the chefs page are unloaded first,
@@ -94,7 +77,7 @@ struct InfoBenchApp {
 void enterPage(benchmark::State& state, const std::string& scene)
 {
     InfoBenchApp bench(shippedDatabase());
-    if (!bench.app->olvDataBase().isOpen()) {
+    if (!bench.app.olvDataBase().isOpen()) {
         state.SkipWithError("the database could not be made");
         return;
     }
@@ -104,7 +87,7 @@ void enterPage(benchmark::State& state, const std::string& scene)
         bench.host.platform().render();
         state.PauseTiming();
         bench.enter("M5_initiative");
-        bench.app->scenes().unloadScene(scene);
+        bench.app.scenes().unloadScene(scene);
         bench.host.advance(16);
         state.ResumeTiming();
     }
@@ -133,7 +116,7 @@ void BM_ScrollImprintFrameAtScale2(benchmark::State& state)
 {
     InfoBenchApp bench(shippedDatabase());
     bench.enter("M10_impressum");
-    auto* page = dynamic_cast<InfoBuilderScene*>(bench.app->scenes().scene("M10_impressum"));
+    auto* page = dynamic_cast<InfoBuilderScene*>(bench.app.scenes().scene("M10_impressum"));
     if (page == nullptr || page->page() == nullptr) {
         state.SkipWithError("the imprint did not build");
         return;

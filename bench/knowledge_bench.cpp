@@ -3,15 +3,12 @@
 // the longest entry page, the longest ingredient page, a rule page), and one frame of
 // the scrolling lexicon list (aim: under 4 ms). BM_RenderPhoneFrame (render_bench.cpp)
 // is the floor: a frame of a 300-object list page.
+#include "bench_app.h"
 #include "knowledge/L1_lexikonstart.h"
 #include "knowledge/golden_rules.h"
 #include "knowledge/knowledge_content.h"
 #include "knowledge/knowledge_scenes.h"
 #include "knowledge/lexicon_data.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,32 +20,21 @@ namespace {
 
 // The app on the headless phone with the knowledge scenes registered; no database is
 // needed by them.
-struct KnowledgeBench {
-    KnowledgeBench() : host(config())
-    {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
-        registerKnowledgeScenes(*app);
-    }
+struct KnowledgeBench : BenchApp {
+    KnowledgeBench() : BenchApp(config()) { registerKnowledgeScenes(app); }
 
     static PlatformConfig config()
     {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.outputScale = 2.0f;
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
-        c.headless = true;
+        PlatformConfig c = benchPhoneConfig();
         c.seed = 7;
         return c;
     }
 
     void show(const std::string& scene)
     {
-        app->scenes().switchToScene(scene, SceneTransition::none, 0);
+        app.scenes().switchToScene(scene, SceneTransition::none, 0);
         host.platform().render();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 // The entry with the most text in its lines.
@@ -88,7 +74,7 @@ void BM_OpenLexiconList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         bench.show("G1_regelnstart");
-        bench.app->scenes().unloadScene("L1_lexikonstart");
+        bench.app.scenes().unloadScene("L1_lexikonstart");
         state.ResumeTiming();
         bench.show("L1_lexikonstart");
     }
@@ -101,12 +87,12 @@ void BM_OpenLongestLexiconEntry(benchmark::State& state)
 {
     KnowledgeBench bench;
     const LexiconData& data = lexicondata();
-    bench.app->navigationState().lexListLastID = longestEntry(data.lexiconDetailTitle, data.lexiconDetailInfo);
+    bench.app.navigationState().lexListLastID = longestEntry(data.lexiconDetailTitle, data.lexiconDetailInfo);
     bench.show("L2_lexikondetail");
     for (auto _ : state) {
         bench.show("L2_lexikondetail");
     }
-    state.SetLabel("entry " + std::to_string(bench.app->navigationState().lexListLastID) + ", build and first frame");
+    state.SetLabel("entry " + std::to_string(bench.app.navigationState().lexListLastID) + ", build and first frame");
 }
 BENCHMARK(BM_OpenLongestLexiconEntry)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +100,7 @@ void BM_OpenLongestIngredientPage(benchmark::State& state)
 {
     KnowledgeBench bench;
     const LexiconData& data = lexicondata();
-    NavigationState& navigation = bench.app->navigationState();
+    NavigationState& navigation = bench.app.navigationState();
     navigation.recipeLexID = longestEntry(data.recipeLexiconDetailTitle, data.recipeLexiconDetailInfo());
     navigation.recipeLexTitle = "Karotten";
     bench.show("R4_lexikondetail");
@@ -128,7 +114,7 @@ BENCHMARK(BM_OpenLongestIngredientPage)->Unit(benchmark::kMillisecond);
 void BM_OpenRulePage(benchmark::State& state)
 {
     KnowledgeBench bench;
-    bench.app->navigationState().ruleSceneID = 7;
+    bench.app.navigationState().ruleSceneID = 7;
     bench.show("G2_regelndetail");
     for (auto _ : state) {
         bench.show("G2_regelndetail");
@@ -142,7 +128,7 @@ void BM_ScrollLexiconListFrame(benchmark::State& state)
 {
     KnowledgeBench bench;
     bench.show("L1_lexikonstart");
-    auto* list = static_cast<L1_lexikonstart*>(bench.app->scenes().scene("L1_lexikonstart"));
+    auto* list = static_cast<L1_lexikonstart*>(bench.app.scenes().scene("L1_lexikonstart"));
     TableView& table = list->table();
     float step = -7.0f;
     for (auto _ : state) {

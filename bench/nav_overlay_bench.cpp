@@ -1,10 +1,8 @@
 // Opening the overlay menu: its four count queries (refreshNavOverlayCounts) and
 // the first frame of its fade-in, on the shipped database and on a synthetic one
 // of 20,000 recipes, each with favourites and recipes on the planner.
+#include "bench_app.h"
 #include "bench_database.h"
-#include "platform/device/device_profiles.h"
-#include "platform/testing/headless_host.h"
-#include "shell/app.h"
 #include "shell/chrome/navigation_bar.h"
 #include "shell/database/recipe_rows.h"
 
@@ -35,11 +33,7 @@ void openOverlay(benchmark::State& state, const BenchDatabase& file)
         state.SkipWithError("the database could not be made");
         return;
     }
-    PlatformConfig config;
-    config.profile = *deviceProfileNamed("iphone");
-    config.resourceDir = OLV_BENCH_RESOURCE_DIR;
-    config.headless = true;
-    HeadlessHost host(config);
+    HeadlessHost host(benchPhoneConfig());
     NavigationBar* bar = nullptr;
     App app(host.platform(), [&](App& a) {
         auto made = createNavBar(a);

@@ -6,8 +6,6 @@
 #include "recipe/recipe_page.h"
 #include "recipe/recipe_page_rows.h"
 #include "recipe/recipe_scenes.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/recipe_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -45,26 +43,22 @@ const RecipeBenchDatabase& syntheticDatabase()
 }
 
 // The app on the headless phone with the recipe pages registered and the database open.
-struct PageBench {
-    explicit PageBench(Database db) : host(benchPhoneConfig())
+struct PageBench : BenchApp {
+    explicit PageBench(Database db)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
-        registerRecipeScenes(*app);
-        app->olvDataBase() = std::move(db);
+        registerRecipeScenes(app);
+        app.olvDataBase() = std::move(db);
     }
 
     // One entry of the page for `uid`: a switch of the page to itself re-enters it.
     void open(int uid)
     {
-        NavigationState& s = app->navigationState();
+        NavigationState& s = app.navigationState();
         s.lastViewedRecipeID = s.recipeResultListID = uid;
         s.lastViewedRecipeIndex = 1;
-        app->scenes().switchToScene("R3_rezept", SceneTransition::none, 0);
+        app.scenes().switchToScene("R3_rezept", SceneTransition::none, 0);
         host.platform().render();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 std::optional<Database> openOrSkip(benchmark::State& state, const RecipeBenchDatabase& bench)
@@ -83,7 +77,7 @@ void openPage(benchmark::State& state, const RecipeBenchDatabase& file)
         return;
     }
     PageBench bench(std::move(*db));
-    bench.app->navigationState().searchRecipeList = std::vector<int>{1, 2, 3};
+    bench.app.navigationState().searchRecipeList = std::vector<int>{1, 2, 3};
     bench.open(1);
     bench.host.advance(1000); // the lines' fades, once
     int uid = 1;
@@ -132,7 +126,7 @@ void BM_RecipePageScrollingFrame(benchmark::State& state)
     PageBench bench(std::move(*db));
     bench.open(2);
     bench.host.advance(1000);
-    auto* page = bench.app->scenes().scene("R3_rezept");
+    auto* page = bench.app.scenes().scene("R3_rezept");
     ScrollView* view = page ? dynamic_cast<RecipePage*>(page)->scrollView() : nullptr;
     if (view == nullptr) {
         state.SkipWithError("no recipe page");

@@ -1,9 +1,8 @@
-#include "platform/device/device_profiles.h"
+#include "bench_app.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
-#include "platform/platform.h"
 #include "platform/testing/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -82,12 +81,8 @@ void buildFadingMenu(Platform& platform)
 void renderPhoneFrames(benchmark::State& state, void (*build)(Platform&), const char* label)
 {
     TempDir documents;
-    PlatformConfig config;
-    config.profile = *deviceProfileNamed("iphone");
-    config.outputScale = 2.0f;
-    config.resourceDir = OLV_BENCH_RESOURCE_DIR;
+    PlatformConfig config = benchPhoneConfig();
     config.documentsDir = documents.path();
-    config.headless = true;
     Platform platform(config);
     build(platform);
     platform.render(); // texts rasterised once, as after the first frame on screen

@@ -6,8 +6,6 @@
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
 #include "search/search_scenes.h"
-#include "shell/app.h"
-#include "shell/chrome/navigation_bar.h"
 #include "shell/database/mentor_rows.h"
 #include "shell/database/recipe_list_rows.h"
 
@@ -55,35 +53,31 @@ std::vector<int> allRecipesByTitle(const Database& db)
 
 // The app on a phone at scale 2 with the search's scenes, on the given database, and
 // the result list holding every recipe.
-struct ListApp {
-    explicit ListApp(Database db) : host(benchPhoneConfig())
+struct ListApp : BenchApp {
+    explicit ListApp(Database db)
     {
-        app = std::make_unique<App>(host.platform(), [](App& a) { return createNavBar(a); });
-        app->olvDataBase() = std::move(db);
-        registerSearchScenes(*app);
-        NavigationState& state = app->navigationState();
-        state.searchRecipeList = SharedList<int>(allRecipesByTitle(app->olvDataBase()));
+        app.olvDataBase() = std::move(db);
+        registerSearchScenes(app);
+        NavigationState& state = app.navigationState();
+        state.searchRecipeList = SharedList<int>(allRecipesByTitle(app.olvDataBase()));
         state.searchRecipeAmount = static_cast<int>(state.searchRecipeList.size());
     }
 
     void show(const std::string& name)
     {
-        app->scenes().switchToScene(name, SceneTransition::none, 0);
+        app.scenes().switchToScene(name, SceneTransition::none, 0);
         host.advance(16);
         host.platform().render();
     }
 
     TableView& table(const std::string& name)
     {
-        Scene* scene = app->scenes().scene(name);
+        Scene* scene = app.scenes().scene(name);
         if (auto* list = dynamic_cast<R2_rezepteliste*>(scene)) {
             return *list->table();
         }
         return *dynamic_cast<R5_kochpatenliste&>(*scene).table();
     }
-
-    HeadlessHost host;
-    std::unique_ptr<App> app;
 };
 
 void readAllRecords(benchmark::State& state, const BenchDatabase& file)
@@ -109,7 +103,7 @@ void openResultList(benchmark::State& state, const BenchDatabase& file)
     ListApp list(std::move(*db));
     list.show("R2_rezepteliste");
     for (auto _ : state) {
-        list.app->scenes().reenterScene("R2_rezepteliste");
+        list.app.scenes().reenterScene("R2_rezepteliste");
         list.host.platform().render();
     }
     state.SetLabel(std::to_string(list.table("R2_rezepteliste").rowCount()) + " rows");
@@ -125,11 +119,6 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std:
     ListApp list(std::move(*db));
     list.show(scene);
     TableView& table = list.table(scene);
-    if (getenv("EXP") && std::string(getenv("EXP")) == "hide") { table.isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "bg") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[0]->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "texts") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) for (auto& c : v->children()) if (dynamic_cast<Text*>(c.get()) || (dynamic_cast<Group*>(c.get()) && static_cast<Group*>(c.get())->clip)) c->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "ground") { for (std::size_t i = 0; i < table.rowCount(); ++i) if (auto v = table.rowView(i)) v->children()[1]->isVisible = false; }
-    if (getenv("EXP") && std::string(getenv("EXP")) == "scene") { list.app->scenes().scene(scene)->view().isVisible = false; }
     for (auto _ : state) {
         scrollListFrame(table, list.host);
     }
@@ -183,7 +172,7 @@ void BM_OpenChefsListShipped(benchmark::State& state)
     list.show("R2_rezepteliste");
     for (auto _ : state) {
         state.PauseTiming();
-        list.app->scenes().unloadScene("R5_kochpatenliste");
+        list.app.scenes().unloadScene("R5_kochpatenliste");
         list.host.advance(16);
         state.ResumeTiming();
         list.show("R5_kochpatenliste");

@@ -2,9 +2,9 @@
 // slots and the count drawn), each beside the same statements run alone through
 // the bare sqlite3 API: on the shipped database and on a synthetic one with 20,000
 // recipes and 100,000 ingredient lines.
+#include "bench_app.h"
 #include "app/area_scenes.h"
 #include "dbgen/synthetic_database.h"
-#include "platform/device/device_profiles.h"
 #include "platform/testing/headless_host.h"
 #include "platform/testing/temp_dir.h"
 #include "search/calculation/search_statements.h"
@@ -126,11 +126,8 @@ struct SearchApp {
 
     static PlatformConfig config(const fs::path& documentsDir)
     {
-        PlatformConfig c;
-        c.profile = *deviceProfileNamed("iphone");
-        c.resourceDir = OLV_BENCH_RESOURCE_DIR;
+        PlatformConfig c = benchPhoneConfig();
         c.documentsDir = documentsDir;
-        c.headless = true;
         c.seed = 7;
         return c;
     }

@@ -74,12 +74,8 @@ const BenchDatabase& shippedPlannedFile()
 }
 
 // The app on a headless phone at scale 2 with the planner's scenes and the file open.
-struct ShoppingBenchApp {
-    HeadlessHost host;
-    App app;
-
+struct ShoppingBenchApp : BenchApp {
     explicit ShoppingBenchApp(Database db)
-        : host(benchPhoneConfig()), app(host.platform(), [](App& a) { return createNavBar(a); })
     {
         app.olvDataBase() = std::move(db);
         registerPlannerScenes(app);

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/device/window_scale.h"
 #include "platform/sdl/executable_dir.h"
+#include "platform/sdl/mpv_video_player.h"
 #include "platform/sdl/sdl_usable_screen.h"
 #include "platform/sdl/window_host.h"
 #include "platform/testing/headless_host.h"
@@ -95,6 +96,8 @@ int runWindow(const olv::Options& options)
                      e.what());
         return 1;
     }
+    platform->setVideoPlayer(std::make_unique<olv::MpvVideoPlayer>(
+        platform->files(), platform->loop(), olv::MpvSettings{.fullScreen = !options.videoInWindow}));
     const olv::StartedApp started(*platform, olv::createNavBar, appSettingsFor(options), olv::registerAreaScenes);
     return olv::WindowHost(*platform).run();
 }

@@ -44,6 +44,11 @@ const std::map<std::string, ValueSetter>& valueFlags()
              o.date = parseLocalDate(v);
              return o.date ? std::string() : "--date needs a date YYYY-MM-DD";
          }},
+        {"--video",
+         [](Options& o, const std::string& v) {
+             o.videoInWindow = v == "window";
+             return v == "window" || v == "fullscreen" ? std::string() : "--video needs window or fullscreen";
+         }},
         {"--seed",
          [](Options& o, const std::string& v) {
              o.seed = parseNumber<uint64_t>(v);
@@ -122,6 +127,9 @@ std::string helpText(std::optional<float> fittingScale)
            "                      largest of 2, 1.5 and 1 whose window fits the screen,\n"
            "                      " + here.str() + "; headless 2)\n"
            "  --simulator         run as in the development simulator\n"
+           "  --video window|fullscreen\n"
+           "                      the explainer film in a window of its own or full\n"
+           "                      screen (default fullscreen)\n"
            "  --resources DIR     the app's resource folder (default: the build's)\n"
            "  --documents DIR     the documents folder (default $XDG_DATA_HOME/olvapp,\n"
            "                      or ~/.local/share/olvapp; headless: a temporary folder)\n"

@@ -15,6 +15,7 @@ struct Options {
     std::string device = "iphone";
     std::optional<float> scale; // window pixels per content unit; none: the window fits the screen
     bool simulator = false;
+    bool videoInWindow = false; // --video window: the film in a window of its own, not full screen
     std::optional<std::filesystem::path> resources;
     std::optional<std::filesystem::path> documents;
     std::string updateUrl; // base URL of the update server; empty: $OLVAPP_UPDATE_URL, else none

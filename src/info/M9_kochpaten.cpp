@@ -147,7 +147,7 @@ void M9_kochpaten::openRecipesOf(std::int64_t uid)
     }
     NavigationState& state = app_.navigationState();
     storeScrollMemo(state, scrollKey, page_->scrollView());
-    handOverRecipeList(state, app_.scenes(), std::move(uids));
+    handOverRecipeList(state, app_.scenes(), std::move(uids), ResultListOffset::reset);
 }
 
 } // namespace olv

@@ -15,11 +15,12 @@ TEST(Options, DefaultsAndEveryFlag)
     EXPECT_EQ(none.options->device, "iphone");
     EXPECT_FALSE(none.options->scale); // the window fits the screen
     EXPECT_FALSE(none.options->headless);
+    EXPECT_FALSE(none.options->videoInWindow); // the film plays full screen
 
     const ParsedOptions all = parse({"--device", "android-tablet", "--scale", "1.5", "--simulator", "--resources",
                                      "/r", "--documents", "/d", "--update-url", "https://example.org", "--headless",
                                      "--screenshot", "a.png", "--after", "8000", "--date", "2026-02-28", "--seed",
-                                     "42"});
+                                     "42", "--video", "window"});
     ASSERT_TRUE(all.options) << all.error;
     const Options& o = *all.options;
     EXPECT_EQ(o.device, "android-tablet");
@@ -33,6 +34,8 @@ TEST(Options, DefaultsAndEveryFlag)
     EXPECT_EQ(o.afterMs, 8000);
     EXPECT_EQ(o.date, (LocalDate{2026, 2, 28}));
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.videoInWindow);
+    EXPECT_FALSE(parse({"--video", "fullscreen"}).options->videoInWindow);
     EXPECT_TRUE(parse({"--help"}).options->help);
 }
 
@@ -51,7 +54,8 @@ TEST(Options, WrongCommandLinesAreRefusedWithAReason)
              {"--script", "tour.txt"},
              {"--headless", "--script", "t.txt", "--screenshot", "a.png"},
              {"--headless", "--after", "100"},
-             {"--fullscreen"}}) {
+             {"--fullscreen"},
+             {"--video", "tv"}}) {
         const ParsedOptions parsed = parse(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty());

@@ -80,6 +80,15 @@ TEST_F(ChefsList, AChefWithSeveralRecipesOpensThemInTitleOrder)
     }
 }
 
+TEST_F(ChefsList, ChoosingAChefKeepsTheResultListsStoredOffset)
+{
+    go("R5_kochpatenliste");
+    state().scrollMemoDist["R2"] = 120;
+    ASSERT_TRUE(f.host.tapText("Anna Berger"));
+    EXPECT_EQ(state().searchRecipeAmount, 6);
+    EXPECT_EQ(state().scrollMemoDist["R2"], 120);
+}
+
 TEST_F(ChefsList, AChefWithOneRecipeOpensTheRecipePage)
 {
     state().lastViewedRecipeIndex = 7;

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_host.h"
 
+#include "platform/sdl/mpv_video_player.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -76,6 +78,11 @@ void WindowHost::endApp()
 
 bool WindowHost::handle(const SDL_Event& event)
 {
+    if (auto* mpv = dynamic_cast<MpvVideoPlayer*>(&platform_.video());
+        mpv != nullptr && mpv->wakeupEventType() != 0 && event.type == mpv->wakeupEventType()) {
+        mpv->handleEvents();
+        return true;
+    }
     switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_MOUSEBUTTONDOWN:

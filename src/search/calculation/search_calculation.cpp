@@ -69,9 +69,7 @@ void SearchCalculation::getCatChoiceList()
 
 void SearchCalculation::getFreshRecipeList()
 {
-    const FreshRecipeList fresh = olv::getFreshRecipeList(db_);
-    state_.freshRecipeList = SharedList<int>(std::vector<int>(fresh.freshRecipeList.begin(), fresh.freshRecipeList.end()));
-    state_.freshRecipeListAmount = static_cast<int>(fresh.freshRecipeListAmount);
+    storeFreshRecipeList(state_, olv::getFreshRecipeList(db_));
 }
 
 } // namespace olv

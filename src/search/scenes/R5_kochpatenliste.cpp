@@ -2,6 +2,7 @@
 
 #include "shell/lists/list_row_layers.h"
 #include "shell/app.h"
+#include "shell/navigation/recipe_list_hand_over.h"
 #include "shell/touch/scroll_memo.h"
 #include "shell/touch/table_row_touch.h"
 
@@ -145,21 +146,9 @@ void R5_kochpatenliste::openChef(std::size_t index)
 {
     NavigationState& state = app_.navigationState();
     storeScrollMemo(state, memoKey, *table_);
-    std::vector<int> recipes = mentorRecipeList(app_.olvDataBase(), records_[index].uid);
-    if (recipes.empty()) {
-        return;
-    }
-    const int first = recipes.front();
-    const int amount = static_cast<int>(recipes.size());
-    state.searchRecipeList = SharedList<int>(std::move(recipes));
-    state.searchRecipeAmount = amount;
-    state.recipeResultListID = first;
-    state.lastViewedRecipeID = first;
-    if (amount == 1) {
-        state.lastViewedRecipeIndex = 1;
-    }
-    app_.scenes().switchToScene(amount > 1 ? "R2_rezepteliste" : "R3_rezept", SceneTransition::slideForward,
-                                state.SceneTransitionTime);
+    // Choosing a chef leaves the result list's stored offset as it was.
+    handOverRecipeList(state, app_.scenes(), mentorRecipeList(app_.olvDataBase(), records_[index].uid),
+                       ResultListOffset::keep);
 }
 
 } // namespace olv

@@ -2,7 +2,7 @@
 
 namespace olv {
 
-bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<int> uids)
+bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<int> uids, ResultListOffset offset)
 {
     if (uids.empty()) {
         return false;
@@ -16,7 +16,9 @@ bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vecto
     if (amount == 1) {
         state.lastViewedRecipeIndex = 1;
     }
-    state.scrollMemoDist["R2"] = 0;
+    if (offset == ResultListOffset::reset) {
+        state.scrollMemoDist["R2"] = 0;
+    }
     scenes.switchToScene(amount > 1 ? "R2_rezepteliste" : "R3_rezept", SceneTransition::slideForward,
                          state.SceneTransitionTime);
     return true;

@@ -1,6 +1,7 @@
 #include "shell/startup/start_up.h"
 
 #include "shell/database/recipe_database_start.h"
+#include "shell/database/recipe_queries.h"
 #include "shell/update/database_swap.h"
 
 #include <string>
@@ -85,8 +86,7 @@ bool StartedApp::openRecipeDatabase()
     app_->olvDataBase() = std::move(ready.olvDataBase);
     NavigationState& state = app_->navigationState();
     state.amountAvailRecipe = static_cast<int>(ready.amountAvailRecipe);
-    state.freshRecipeList = std::vector<int>(ready.fresh.freshRecipeList.begin(), ready.fresh.freshRecipeList.end());
-    state.freshRecipeListAmount = static_cast<int>(ready.fresh.freshRecipeListAmount);
+    storeFreshRecipeList(state, ready.fresh);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/update/recipe_database_update.h"
 
+#include "shell/database/recipe_queries.h"
 #include "shell/update/alert_answer.h"
 #include "shell/update/merge_downloaded_database.h"
 #include "shell/update/update_files.h"
@@ -172,9 +173,7 @@ bool RecipeDatabaseUpdate::mergeDownloadedDatabase()
         return false;
     }
     state_.amountAvailRecipe = static_cast<int>(counts.amountAvailRecipe);
-    state_.freshRecipeList = SharedList<int>(
-        std::vector<int>(counts.fresh.freshRecipeList.begin(), counts.fresh.freshRecipeList.end()));
-    state_.freshRecipeListAmount = static_cast<int>(counts.fresh.freshRecipeListAmount);
+    storeFreshRecipeList(state_, counts.fresh);
     return true;
 }
 

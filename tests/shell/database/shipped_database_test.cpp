@@ -1,4 +1,5 @@
 #include "dbbuild/database_sources.h"
+#include "platform/testing/temp_dir.h"
 #include "support/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,8 @@ TEST(NewerDatabaseTest, AddsRemovesAndChangesRecipesInTheServersForm)
 
 TEST(DatabaseBuildTest, AnUnknownNameFailsTheBuildAndLeavesNoFile)
 {
-    const auto out = std::filesystem::temp_directory_path() / "olvapp-broken-build.sqlite";
+    const TempDir dir("olvapp-broken-build");
+    const auto out = dir.path() / "olvapp-broken-build.sqlite";
     std::vector<BuildStep> steps = catalogSteps(databaseSourceRoot());
     steps.push_back([](const Database& db) {
         return db.runScript("INSERT INTO olvapp_recipe (uid, title, category) VALUES (1, 'Test', 1);"
