@@ -137,9 +137,8 @@ SDL_Rect pixelBox(const Affine& m, float w, float h)
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void fillBox(SDL_Renderer* r, const Affine& m, float w, float h, SDL_Color color)
+void fillBox(SDL_Renderer* r, const SDL_Rect& box, SDL_Color color)
 {
-    const SDL_Rect box = pixelBox(m, w, h);
     if (box.w <= 0 || box.h <= 0) {
         return;
     }
@@ -150,8 +149,89 @@ void fillBox(SDL_Renderer* r, const Affine& m, float w, float h, SDL_Color color
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
-void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
-                float height, float alpha, Edge edge)
+namespace {
+
+// The inside of an upright rounded box, given by its solid outline (output pixels,
+// `segments` + 1 points a corner, clockwise from the top-left corner): a cross of
+// boxes on whole pixels, filled as rects, and the four corners and the slivers along
+// the edges as small triangles. The pieces meet on whole pixels, so none is drawn
+// twice. False when the box is small: then a fan serves.
+bool fillRoundedInside(SDL_Renderer* r, const std::vector<Point>& solid, int segments, SDL_Color color)
+{
+    const std::size_t perCorner = static_cast<std::size_t>(segments) + 1;
+    if (segments < 1 || solid.size() != 4 * perCorner) {
+        return false;
+    }
+    const auto first = [&](int corner) { return solid[static_cast<std::size_t>(corner) * perCorner]; };
+    const auto last = [&](int corner) { return solid[static_cast<std::size_t>(corner) * perCorner + perCorner - 1]; };
+    const float left = first(0).x;
+    const float top = last(0).y;
+    const float right = last(1).x;
+    const float bottom = last(2).y;
+    constexpr float smallestArea = 64.0f * 64.0f; // below it a fan is as cheap
+    if ((right - left) * (bottom - top) < smallestArea) {
+        return false;
+    }
+    // The cross's inner corners, on whole pixels inside the arcs' ends.
+    const float xA = std::ceil(std::max(last(0).x, first(3).x));
+    const float xB = std::floor(std::min(first(1).x, last(2).x));
+    const float yA = std::ceil(std::max(first(0).y, last(1).y));
+    const float yB = std::floor(std::min(last(3).y, first(2).y));
+    const float iLeft = std::ceil(left);
+    const float iRight = std::floor(right);
+    const float iTop = std::ceil(top);
+    const float iBottom = std::floor(bottom);
+    if (!(iLeft <= xA && xA < xB && xB <= iRight && iTop <= yA && yA < yB && yB <= iBottom)) {
+        return false;
+    }
+    const auto box = [](float x0, float y0, float x1, float y1) {
+        return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                        static_cast<int>(y1 - y0)};
+    };
+    const SDL_Rect cross[3] = {box(iLeft, yA, iRight, yB), box(xA, iTop, xB, yA), box(xA, yB, xB, iBottom)};
+    for (const SDL_Rect& part : cross) {
+        if (part.w > 0 && part.h > 0) {
+            fillBox(r, part, color);
+        }
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto fan = [&](Point centre, const std::vector<Point>& chain) {
+        const int base = static_cast<int>(vertices.size());
+        vertices.push_back(at(centre, color));
+        for (const Point& p : chain) {
+            vertices.push_back(at(p, color));
+        }
+        for (int i = 1; i < static_cast<int>(chain.size()); ++i) {
+            indices.insert(indices.end(), {base, base + i, base + i + 1});
+        }
+    };
+    // Each corner from the cross's inner corner, over the arc and the bits of edge beside it.
+    const Point inner[4] = {{xA, yA}, {xB, yA}, {xB, yB}, {xA, yB}};
+    const Point before[4] = {{left, yA}, {xB, top}, {right, yB}, {xA, bottom}};
+    const Point after[4] = {{xA, top}, {right, yA}, {xB, bottom}, {left, yB}};
+    for (int corner = 0; corner < 4; ++corner) {
+        std::vector<Point> chain{before[corner]};
+        chain.insert(chain.end(), solid.begin() + static_cast<std::ptrdiff_t>(corner * perCorner),
+                     solid.begin() + static_cast<std::ptrdiff_t>((corner + 1) * perCorner));
+        chain.push_back(after[corner]);
+        fan(inner[corner], chain);
+    }
+    // The slivers between the edges and the cross's whole pixels.
+    fan({iLeft, yA}, {{left, yA}, {left, yB}, {iLeft, yB}});
+    fan({right, yA}, {{iRight, yA}, {iRight, yB}, {right, yB}});
+    fan({xA, top}, {{xB, top}, {xB, iTop}, {xA, iTop}});
+    fan({xA, iBottom}, {{xB, iBottom}, {xB, bottom}, {xA, bottom}});
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    drawGeometry(r, vertices, indices);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// fillConvex; with `roundedSegments` above 0 the outline is an upright rounded box's,
+// whose inside is drawn mostly as rects when it is large.
+void fillShape(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
+               float height, float alpha, Edge edge, int roundedSegments)
 {
     if (outline.size() < 3) {
         return;
@@ -200,14 +280,37 @@ void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outl
     // An opaque inside needs no blending, which the software renderer does per triangle
     // through a copy of its bounding box. Inside and rim share their edge's vertices, so
     // no pixel is drawn by both.
-    const bool opaque = std::all_of(vertices.begin(), vertices.begin() + 1 + n,
-                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
-    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    drawGeometry(r, vertices, inside);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    std::vector<Point> solid;
+    if (roundedSegments > 0) {
+        solid.reserve(outline.size());
+        for (int i = 0; i < n; ++i) {
+            solid.push_back(plus(points[i], shifts[i], -1.0f));
+        }
+    }
+    if (roundedSegments == 0 || !fillRoundedInside(r, solid, roundedSegments, vertices[1].color)) {
+        const bool opaque = std::all_of(vertices.begin(), vertices.begin() + 1 + n,
+                                        [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawGeometry(r, vertices, inside);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
     if (!rim.empty()) {
         drawGeometry(r, vertices, rim);
     }
+}
+
+} // namespace
+
+void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
+                float height, float alpha, Edge edge)
+{
+    fillShape(r, m, outline, top, bottom, height, alpha, edge, 0);
+}
+
+void fillRoundedBox(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, int segments, Color color,
+                    float alpha)
+{
+    fillShape(r, m, outline, color, color, 0.0f, alpha, Edge::smooth, segments);
 }
 
 void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer, const std::vector<Point>& inner,

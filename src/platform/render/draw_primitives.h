@@ -24,13 +24,20 @@ enum class Edge { smooth, sharp };
 // scrolling or a fractional pixels-per-unit puts them. A box thinner than a pixel keeps one.
 SDL_Rect pixelBox(const Affine& m, float w, float h);
 
-// An upright w × h box in one colour, on whole pixels (see pixelBox).
-void fillBox(SDL_Renderer* r, const Affine& m, float w, float h, SDL_Color color);
+// A box of output pixels in one colour.
+void fillBox(SDL_Renderer* r, const SDL_Rect& box, SDL_Color color);
 
 // A polygon that is convex around its centroid, filled with one colour or a vertical
 // gradient over the local y range [0, height].
 void fillConvex(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, Color top, Color bottom,
                 float height, float alpha, Edge edge = Edge::smooth);
+
+// An upright box with round corners in one colour, its outline from roundedBoxOutline
+// with `segments`, drawn as fillConvex does. A large one's inside is drawn as rects on
+// whole pixels with the corners as small triangles: the software renderer scans each
+// triangle's whole bounding box, so a big fan costs there.
+void fillRoundedBox(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outline, int segments, Color color,
+                    float alpha);
 
 // The ring between two outlines with the same number of points.
 void fillRing(SDL_Renderer* r, const Affine& m, const std::vector<Point>& outer, const std::vector<Point>& inner,

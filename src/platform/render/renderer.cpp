@@ -195,7 +195,13 @@ void Renderer::drawRect(const Rect& rect, const Affine& m, float alpha)
     const float radius = std::clamp(rect.cornerRadius, 0.0f, std::min(w, h) / 2.0f);
     const int segments = cornerSegments(radius, pixelsPerUnit_);
     if (!rect.gradient && radius == 0.0f && m.isUprightBox()) {
-        fillBox(r, m, w, h, toSdlColor(rect.fill, alpha));
+        const SDL_Rect box = pixelBox(m, w, h);
+        const SDL_Color color = toSdlColor(rect.fill, alpha);
+        if (!translucentFill_.fill(r, box, color)) {
+            fillBox(r, box, color);
+        }
+    } else if (!rect.gradient && radius > 0.0f && m.isUprightBox()) {
+        fillRoundedBox(r, m, roundedBoxOutline(w, h, radius, 0.0f, segments), segments, rect.fill, alpha);
     } else {
         const Color top = rect.gradient ? rect.gradient->top : rect.fill;
         const Color bottom = rect.gradient ? rect.gradient->bottom : rect.fill;

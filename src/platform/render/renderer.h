@@ -6,6 +6,7 @@
 #include "platform/render/layer_textures.h"
 #include "platform/render/render_target.h"
 #include "platform/render/text_texture_cache.h"
+#include "platform/render/translucent_fill.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/text/sdl_text_engine.h"
 
@@ -59,6 +60,7 @@ private:
     TextTextureCache texts_;
     std::map<const SDL_Surface*, TexturePtr> imageTextures_;
     LayerTextures layers_;
+    TranslucentFill translucentFill_;
     std::size_t layerDepth_ = 0;     // faded groups being composed around the current object
     std::vector<uint32_t> backdrop_; // pixels read for a layer, kept to spare allocations
     float pixelsPerUnit_ = 1.0f;     // of the frame being drawn

@@ -218,6 +218,71 @@ TEST_F(RenderFixture, AdjacentBoxesAtFractionalOffsetsLeaveNoGap)
     }
 }
 
+// A translucent box larger than the tile the software renderer fades over it: blended
+// once everywhere, the seams between tiles included, and only inside its box.
+TEST_F(RenderFixture, ALargeTranslucentBoxIsBlendedOnceEverywhere)
+{
+    rect(0, 0, 100, 100, rgb255(0, 0, 255));
+    rect(1.0f, 0.0f, 98.5f, 100.0f, Color{1.0f, 0.0f, 0.0f, 0.5f});
+    OffscreenTarget big{area, 6.0f}; // 600 × 600 pixels: more than two tiles each way
+    Renderer drawer{big, *text, images};
+    drawer.draw(stage);
+    int wrong = 0;
+    for (int y = 0; y < 600; y += 3) {
+        for (int x = 6; x < 597; ++x) {
+            const Rgba p = big.pixel(x, y);
+            wrong += std::abs(p[0] - 128) > 2 || p[1] != 0 || std::abs(p[2] - 127) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    expectColour(big.pixel(5, 300), 0, 0, 255);
+    expectColour(big.pixel(597, 300), 0, 0, 255);
+}
+
+// Signed distance of a point from a rounded box's edge, negative inside.
+float roundedBoxDistance(float x, float y, float left, float top, float w, float h, float radius)
+{
+    const float dx = std::abs(x - (left + w / 2.0f)) - (w / 2.0f - radius);
+    const float dy = std::abs(y - (top + h / 2.0f)) - (h / 2.0f - radius);
+    const float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+    return outside + std::min(std::max(dx, dy), 0.0f) - radius;
+}
+
+// A large rounded box's inside is drawn in pieces; at any position every pixel well
+// inside has the fill's colour, opaque or blended once, and every pixel well outside
+// the background's.
+TEST_F(RenderFixture, ALargeRoundedBoxIsEvenInsideAndClearOutside)
+{
+    const Color translucent{0.0f, 0.0f, 0.0f, 0.5f};
+    for (const Color fill : {rgb255(255, 0, 0), translucent}) {
+        for (const float offset : {0.0f, 0.3f, 0.55f}) {
+            SCOPED_TRACE(offset);
+            stage.root().removeAll();
+            auto box = rect(10.0f + offset, 12.0f + offset, 70.0f, 55.3f, fill);
+            box->cornerRadius = 9.0f;
+            draw();
+            const Rgba inside = fill.a < 1.0f ? Rgba{128, 128, 128, 255} : Rgba{255, 0, 0, 255};
+            int wrong = 0;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    const float d = roundedBoxDistance((static_cast<float>(x) + 0.5f) / 2.0f,
+                                                       (static_cast<float>(y) + 0.5f) / 2.0f, box->x, box->y,
+                                                       70.0f, 55.3f, 9.0f);
+                    const Rgba p = target.pixel(x, y);
+                    const auto near = [&p](const Rgba& want) {
+                        return std::abs(p[0] - want[0]) <= 2 && std::abs(p[1] - want[1]) <= 2 &&
+                               std::abs(p[2] - want[2]) <= 2;
+                    };
+                    if ((d < -0.75f && !near(inside)) || (d > 0.75f && !near(Rgba{255, 255, 255, 255}))) {
+                        ++wrong;
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST_F(RenderFixture, StrokeAndRoundedCorners)
 {
     auto framed = rect(10, 10, 30, 30, white);
