@@ -175,7 +175,9 @@ void L1_lexikonstart::drawListRow(const TableRow& row, const LexiconListButton& 
     const float dividerHeight = tablet ? 2.0f : 2.0f * app_.platform().contentArea().scale;
     auto top = row.view.insert(pageRect(dividerWidth, dividerHeight, white));
     top->x = dividerLeft;
-    if (row.index + 1 == table_->rowCount()) {
+    // The list's last entry closes with a divider below it. Rows are drawn while the
+    // table is still being filled, so the table's row count cannot tell which is last.
+    if (row.index == lexicondata().lexiconListButton.size()) {
         auto bottom = row.view.insert(pageRect(dividerWidth, dividerHeight, white));
         bottom->x = dividerLeft;
         bottom->y = row.height - dividerHeight;
