@@ -390,6 +390,12 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& source, 
     SDL_RenderGeometry(r, texture, vertices, 4, indices, 6);
 }
 
+bool isSoftwareRenderer(SDL_Renderer* r)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void drawLine(SDL_Renderer* r, const Affine& m, Point from, Point to, SDL_Color color)
 {
     const Point a = m.apply(from);

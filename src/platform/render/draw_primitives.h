@@ -24,6 +24,10 @@ enum class Edge { smooth, sharp };
 // scrolling or a fractional pixels-per-unit puts them. A box thinner than a pixel keeps one.
 SDL_Rect pixelBox(const Affine& m, float w, float h);
 
+// Whether SDL's software renderer draws: it blends and scales pixel by pixel in plain C,
+// so a few costly operations take other paths there.
+bool isSoftwareRenderer(SDL_Renderer* r);
+
 // A box of output pixels in one colour.
 void fillBox(SDL_Renderer* r, const SDL_Rect& box, SDL_Color color);
 

@@ -30,7 +30,10 @@ std::size_t visibleChildCount(const Group& group)
 Renderer::Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images)
     : target_(target), text_(text), images_(images)
 {
-    images_.setReleaseListener([this](const SDL_Surface* surface) { imageTextures_.erase(surface); });
+    images_.setReleaseListener([this](const SDL_Surface* surface) {
+        imageTextures_.erase(surface);
+        scaledImages_.drop(surface);
+    });
 }
 
 Renderer::~Renderer()
@@ -46,6 +49,7 @@ void Renderer::draw(const Stage& stage)
     }
     const Viewport vp = target_.viewport();
     pixelsPerUnit_ = vp.pixelsPerUnit;
+    software_ = isSoftwareRenderer(r);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Rect content{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
@@ -238,10 +242,22 @@ void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
         drawPlaceholder(image.width(), image.height(), m, alpha);
         return;
     }
+    SDL_Renderer* r = target_.sdlRenderer();
+    const SDL_Color tint = toSdlColor(image.tint, alpha);
     const int tw = loaded->surface->w;
     const int th = loaded->surface->h;
-    drawTexture(target_.sdlRenderer(), texture, SDL_Rect{0, 0, tw, th}, tw, th, m, image.width(), image.height(),
-                toSdlColor(image.tint, alpha));
+    if (software_ && m.isUprightBox()) {
+        // Software scales on every copy: a smaller image is drawn from its copy at the drawn size.
+        const SDL_Rect dest = pixelBox(m, image.width(), image.height());
+        const bool smaller = dest.w <= tw && dest.h <= th && (dest.w < tw || dest.h < th);
+        SDL_Texture* scaled = smaller ? scaledImages_.at(r, loaded->surface.get(), dest.w, dest.h) : nullptr;
+        if (scaled != nullptr) {
+            drawTexture(r, scaled, SDL_Rect{0, 0, dest.w, dest.h}, dest.w, dest.h, m, image.width(), image.height(),
+                        tint);
+            return;
+        }
+    }
+    drawTexture(r, texture, SDL_Rect{0, 0, tw, th}, tw, th, m, image.width(), image.height(), tint);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& m, float alpha)

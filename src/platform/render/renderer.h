@@ -5,6 +5,7 @@
 #include "platform/render/affine.h"
 #include "platform/render/layer_textures.h"
 #include "platform/render/render_target.h"
+#include "platform/render/scaled_image_cache.h"
 #include "platform/render/text_texture_cache.h"
 #include "platform/render/translucent_fill.h"
 #include "platform/sdl/sdl_handles.h"
@@ -39,6 +40,7 @@ public:
     void draw(const Stage& stage);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t scaledImageCount() const { return scaledImages_.size(); }
 
 private:
     void drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha);
@@ -59,11 +61,13 @@ private:
     ImageStore& images_;
     TextTextureCache texts_;
     std::map<const SDL_Surface*, TexturePtr> imageTextures_;
+    ScaledImageCache scaledImages_;
     LayerTextures layers_;
     TranslucentFill translucentFill_;
     std::size_t layerDepth_ = 0;     // faded groups being composed around the current object
     std::vector<uint32_t> backdrop_; // pixels read for a layer, kept to spare allocations
     float pixelsPerUnit_ = 1.0f;     // of the frame being drawn
+    bool software_ = false;          // the frame is drawn by the software renderer
 };
 
 } // namespace olv

@@ -1,5 +1,6 @@
 #include "platform/render/translucent_fill.h"
 
+#include "platform/render/draw_primitives.h"
 #include "platform/render/layer_textures.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@ bool TranslucentFill::isSoftware(SDL_Renderer* renderer)
     if (renderer != renderer_) {
         renderer_ = renderer;
         tile_.reset();
-        SDL_RendererInfo info{};
-        software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        software_ = isSoftwareRenderer(renderer);
     }
     return software_;
 }

@@ -399,6 +399,59 @@ TEST_F(RenderFixture, ImagesWithSizeAndTintAndSpriteFrames)
     expectColour(at(10, 70), 35, 97, 78);
 }
 
+// The largest difference in any colour channel between the drawn box and the same box
+// drawn by scaling the file's full texture, as the renderer did before it kept scaled copies.
+int largestDifferenceFromScaledCopy(const OffscreenTarget& drawn, const std::filesystem::path& file, SDL_Rect box)
+{
+    OffscreenTarget reference{ContentArea{100.0f, 100.0f, 0.5f}, 2.0f};
+    SDL_Renderer* r = reference.sdlRenderer();
+    SurfacePtr surface(IMG_Load(file.string().c_str()));
+    TexturePtr texture(SDL_CreateTextureFromSurface(r, surface.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, texture.get(), nullptr, &box);
+    int largest = 0;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            const Rgba a = drawn.pixel(x, y);
+            const Rgba b = reference.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                largest = std::max(largest, std::abs(a[c] - b[c]));
+            }
+        }
+    }
+    return largest;
+}
+
+TEST_F(RenderFixture, ImagesDrawnSmallerThanTheirFileComeFromAScaledCopyThatFollowsTheSize)
+{
+    const std::filesystem::path file = imageFolder.path() / "images/large.png";
+    ASSERT_TRUE(test::writeBandsPng(file, {{116, 185, 23}, {242, 133, 2}, {35, 97, 78}, {255, 255, 255}}, 40, 80));
+    auto image = stage.root().insert(std::make_shared<Image>("images/large.png", 40.0f, 20.0f)); // 160 × 80 file
+    image->exactFile = true;
+    image->x = 10.0f;
+    image->y = 10.0f;
+    draw();
+    EXPECT_EQ(renderer.scaledImageCount(), 1u);
+    EXPECT_LE(largestDifferenceFromScaledCopy(target, file, SDL_Rect{20, 20, 80, 40}), 2);
+    expectColour(at(14, 20), 116, 185, 23);
+    expectColour(at(44, 20), 255, 255, 255);
+    draw(); // the same size: the copy is reused
+    EXPECT_EQ(renderer.scaledImageCount(), 1u);
+
+    image->setSize(60.0f, 30.0f); // a new size: drawn at it, the old copy dropped
+    draw();
+    EXPECT_EQ(renderer.scaledImageCount(), 1u);
+    EXPECT_LE(largestDifferenceFromScaledCopy(target, file, SDL_Rect{20, 20, 120, 60}), 2);
+    expectColour(at(64, 30), 255, 255, 255); // the white band now reaches x 70
+    expectColour(at(40, 30), 35, 97, 78);
+
+    images.release("images/large.png");
+    EXPECT_EQ(renderer.scaledImageCount(), 0u);
+}
+
 TEST_F(RenderFixture, AMissingImageDrawsAPlaceholder)
 {
     ::testing::internal::CaptureStderr();
