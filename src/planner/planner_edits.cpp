@@ -38,12 +38,14 @@ void removePlannerGroup(const Database& db, std::int64_t recipeID)
     }
 }
 
-// The three statements stand or fall together: one transaction, one disk sync.
+// The statements stand or fall together: one transaction, one disk sync.
 void clearPlanner(const Database& db)
 {
     Transaction transaction(db);
     db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE onplanner = 1");
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0");
+    // Two statements, so that each finds its lines by its own index.
+    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0 WHERE onplanner = 1");
+    db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE buy = 1");
     db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
     transaction.commit();
 }
@@ -51,7 +53,7 @@ void clearPlanner(const Database& db)
 void clearStruckPlannerEntries(const Database& db)
 {
     Transaction transaction(db);
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0 WHERE buy = 0");
+    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0 WHERE onplanner = 1 AND buy = 0");
     db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0 AND buy = 0");
     for (const std::int64_t uid : plannerRecipeUids(db)) {
         if (db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE onplanner = 1 AND recipe = ?", {uid}) == 0) {

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace olv {
@@ -23,6 +27,32 @@ bool distrustSchema(sqlite3* db)
            sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Room for the whole file, so that repeated reads of a large file find their pages in
+// memory; SQLite takes the memory only as pages are read.
+void sizePageCacheToFile(sqlite3* db, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec) {
+        return; // the default cache serves
+    }
+    const auto kib = std::min<std::int64_t>(static_cast<std::int64_t>(bytes / 1024) + 1, Database::maxPageCacheKiB);
+    const std::string pragma = "PRAGMA cache_size = -" + std::to_string(std::max<std::int64_t>(kib, 2048));
+    if (sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "olvapp: the page cache keeps its default size: %s\n", sqlite3_errmsg(db));
+    }
+}
+
+int tellListener(unsigned type, void* context, void* statement, void*)
+{
+    auto* listener = static_cast<Database::StatementListener*>(context);
+    if (type == SQLITE_TRACE_STMT && listener != nullptr && *listener) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        (*listener)(sql != nullptr ? sql : "");
+    }
+    return 0;
+}
+
 } // namespace
 
 Database::~Database()
@@ -30,13 +60,20 @@ Database::~Database()
     close();
 }
 
-Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), earlierChanges_(other.earlierChanges_),
+      listener_(std::move(other.listener_))
+{
+}
 
 Database& Database::operator=(Database&& other) noexcept
 {
     if (this != &other) {
         close();
         db_ = std::exchange(other.db_, nullptr);
+        // One for the change of file; then on with what the new connection changes from now.
+        earlierChanges_ += 1 - (db_ ? sqlite3_total_changes64(db_) : 0);
+        listener_ = std::move(other.listener_);
     }
     return *this;
 }
@@ -53,13 +90,34 @@ std::optional<Database> Database::open(const std::filesystem::path& path, OpenMo
         sqlite3_close_v2(db); // a handle is returned even on failure
         return std::nullopt;
     }
+    sizePageCacheToFile(db, path);
     return Database(db);
 }
 
 void Database::close()
 {
+    if (db_ == nullptr) {
+        return;
+    }
+    earlierChanges_ += sqlite3_total_changes64(db_);
+    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    listener_.reset();
     // close_v2 waits for statements that are still alive before it lets go.
     sqlite3_close_v2(std::exchange(db_, nullptr));
+}
+
+std::int64_t Database::changeCount() const
+{
+    return earlierChanges_ + (db_ ? sqlite3_total_changes64(db_) : 0);
+}
+
+void Database::setStatementListener(StatementListener listener)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    listener_ = std::make_unique<StatementListener>(std::move(listener));
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, tellListener, listener_.get());
 }
 
 Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue> params) const

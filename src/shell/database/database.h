@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,9 +30,14 @@ struct ScriptOutcome {
 };
 
 // An open SQLite database, closed when the object dies or close() is called.
-// Statements run in autocommit mode: each one is stored on its own.
+// Statements run in autocommit mode: each one is stored on its own. Its page cache
+// is sized to hold the whole file (up to maxPageCacheKiB) and fills as pages are read.
 class Database {
 public:
+    using StatementListener = std::function<void(std::string_view sql)>;
+
+    static constexpr std::int64_t maxPageCacheKiB = 64 * 1024;
+
     Database() = default;
     ~Database();
     Database(Database&& other) noexcept;
@@ -55,10 +62,22 @@ public:
     // Runs several statements separated by semicolons, stopping at the first error.
     ScriptOutcome runScript(const std::string& sql) const;
 
+    // Grows with every row a statement of this handle inserts, changes or deletes, and
+    // with every other file moved into the handle; never goes back. Rows read earlier
+    // are still as stored while it shows the value it had when they were read.
+    std::int64_t changeCount() const;
+
+    // Told of every statement the open connection starts, with its text as written
+    // (parameters not filled in); until the connection closes. Tests inspect the
+    // query plans of what an action runs with it.
+    void setStatementListener(StatementListener listener);
+
 private:
     explicit Database(sqlite3* db) : db_(db) {}
 
     sqlite3* db_ = nullptr;
+    std::int64_t earlierChanges_ = 0; // of connections this handle held before
+    std::unique_ptr<StatementListener> listener_; // its address is what SQLite holds
 };
 
 } // namespace olv

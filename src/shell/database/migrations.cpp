@@ -1,5 +1,9 @@
 #include "shell/database/migrations.h"
 
+#include "shell/database/planner_indexes.h"
+
+#include <cstdio>
+
 namespace olv {
 
 void addFreshColumn(const Database& db)
@@ -16,6 +20,9 @@ void runStartUpMigration(const Database& db)
 {
     addFreshColumn(db);
     addFavoriteColumn(db);
+    if (!addPlannerIndexes(db)) {
+        std::fprintf(stderr, "olvapp: the planner's indexes could not be made; its lists are read without them\n");
+    }
 }
 
 void runDownloadMigration(const Database& db)

@@ -13,7 +13,8 @@ void addFreshColumn(const Database& db);
 // Adds `favorite` to olvapp_recipe: text '0' or '1', '0' by default.
 void addFavoriteColumn(const Database& db);
 
-// At every start, right after the live file is opened: `fresh`, then `favorite`.
+// At every start, right after the live file is opened: `fresh`, then `favorite`, then
+// the planner's indexes.
 void runStartUpMigration(const Database& db);
 
 // On a downloaded file, before the user's state is copied into it: the four planner

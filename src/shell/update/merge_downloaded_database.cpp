@@ -1,6 +1,7 @@
 #include "shell/update/merge_downloaded_database.h"
 
 #include "shell/database/migrations.h"
+#include "shell/database/planner_indexes.h"
 #include "shell/database/transaction.h"
 #include "shell/update/database_swap.h"
 #include "shell/update/downloaded_database_check.h"
@@ -32,6 +33,10 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
     }
     reach(probe, MergeStep::migrateDownload, &downloaded);
     runDownloadMigration(downloaded);
+    if (!addPlannerIndexes(downloaded)) {
+        // The statements work without them, and the next start adds them.
+        std::fprintf(stderr, "olvapp: update: the planner's indexes could not be made in the new file\n");
+    }
 
     reach(probe, MergeStep::readUserState, &downloaded);
     const auto state = readUserState(live);

@@ -37,8 +37,10 @@ std::optional<UserState> readUserState(const Database& live)
     while (favorites.next()) {
         state.favorites.push_back(favorites.value("uid"));
     }
+    // "+uid" keeps SQLite from walking every line in uid order: the planned lines are
+    // found by their index and sorted.
     auto lines = readPlannerLines(
-        live, "SELECT * FROM olvapp_ingrediententry WHERE recipe > 0 AND onplanner = 1 ORDER BY uid");
+        live, "SELECT * FROM olvapp_ingrediententry WHERE recipe > 0 AND onplanner = 1 ORDER BY +uid");
     auto own = readPlannerLines(
         live, "SELECT * FROM olvapp_ingrediententry WHERE recipe = 0 AND onplanner = 1 ORDER BY uid");
     if (!recipes.ok() || !favorites.ok() || !lines || !own) {

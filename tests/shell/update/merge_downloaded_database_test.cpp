@@ -79,6 +79,19 @@ TEST_F(MergeTest, TheNewerFileGoesLiveWithTheUsersState)
     EXPECT_FALSE(fs::exists(old()));
 }
 
+TEST_F(MergeTest, TheNewFileCarriesThePlannersIndexes)
+{
+    placeDownload(newerDatabaseFile());
+    ASSERT_EQ(Database::open(download())->count("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%onplanner'"), 0);
+
+    ASSERT_TRUE(merge());
+
+    EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                                "('olvapp_ingrediententry_onplanner', 'olvapp_ingrediententry_buy', "
+                                "'olvapp_recipe_onplanner')"),
+              3);
+}
+
 TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)
 {
     putRecipeOnPlanner(olvDataBase, 14);
