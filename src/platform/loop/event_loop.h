@@ -47,7 +47,6 @@ public:
     // One-shot timer, fired once `delayMs` from now.
     TimerId after(int64_t delayMs, std::function<void()> action, const Owner& owner);
     void cancel(TimerId id);
-    bool isPending(TimerId id) const;
 
     // Work for the next turn of the loop (completions of downloads, alerts and the like).
     void post(std::function<void()> action, const Owner& owner);
