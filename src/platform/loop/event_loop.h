@@ -62,6 +62,8 @@ public:
 
     // Work done on every frame after the tweens have moved (sprites, drawing).
     void addFrameListener(std::function<void(double elapsedMs)> listener, const Owner& owner);
+    // Listeners whose owner is gone are dropped on the next frame.
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     // Runs everything due by the clock's present time: posted work, timers and
     // tween ends in time order. Used by the window loop.
