@@ -1,5 +1,7 @@
 #include "shell/database/database.h"
 
+#include "shell/database/sql_error_report.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -62,7 +64,8 @@ Database::~Database()
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), earlierChanges_(other.earlierChanges_),
-      listener_(std::move(other.listener_))
+      listener_(std::move(other.listener_)),
+      failures_(std::exchange(other.failures_, std::make_shared<StatementFailures>()))
 {
 }
 
@@ -74,6 +77,7 @@ Database& Database::operator=(Database&& other) noexcept
         // One for the change of file; then on with what the new connection changes from now.
         earlierChanges_ += 1 - (db_ ? sqlite3_total_changes64(db_) : 0);
         listener_ = std::move(other.listener_);
+        failures_ = std::exchange(other.failures_, std::make_shared<StatementFailures>());
     }
     return *this;
 }
@@ -122,12 +126,12 @@ void Database::setStatementListener(StatementListener listener)
 
 Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue> params) const
 {
-    return Statement(db_, sql, params);
+    return Statement(db_, failures_, sql, std::span<const SqlValue>(params.begin(), params.size()));
 }
 
 Statement Database::prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const
 {
-    return Statement(db_, sql, params);
+    return Statement(db_, failures_, sql, params);
 }
 
 bool Database::execute(std::string_view sql, std::initializer_list<SqlValue> params) const
@@ -144,13 +148,24 @@ std::int64_t Database::count(std::string_view sql, std::initializer_list<SqlValu
 ScriptOutcome Database::runScript(const std::string& sql) const
 {
     if (!db_) {
+        ++failures_->count;
+        reportSqlError(sql, "the database is not open");
         return {false, "database is not open"};
     }
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     ScriptOutcome outcome{rc == SQLITE_OK, message ? message : ""};
     sqlite3_free(message);
+    if (!outcome.ok) {
+        ++failures_->count;
+        reportSqlError(sql, outcome.error);
+    }
     return outcome;
+}
+
+bool Database::inTransaction() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
 } // namespace olv

@@ -30,8 +30,10 @@ struct ScriptOutcome {
 };
 
 // An open SQLite database, closed when the object dies or close() is called.
-// Statements run in autocommit mode: each one is stored on its own. Its page cache
-// is sized to hold the whole file (up to maxPageCacheKiB) and fills as pages are read.
+// Statements run in autocommit mode: each one is stored on its own, unless a
+// Transaction is open. Every failed statement is reported and counted. Its page
+// cache is sized to hold the whole file (up to maxPageCacheKiB) and fills as pages
+// are read.
 class Database {
 public:
     using StatementListener = std::function<void(std::string_view sql)>;
@@ -56,11 +58,16 @@ public:
     // The same with a number of parameters known only at run time (an IN list).
     Statement prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const;
     // Runs one statement that returns no rows; true when it completed.
-    bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    [[nodiscard]] bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
     // The first column of the first row of a count query, by position; 0 without a row.
     std::int64_t count(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
     // Runs several statements separated by semicolons, stopping at the first error.
     ScriptOutcome runScript(const std::string& sql) const;
+
+    // How many statements on this connection have failed since it was opened.
+    std::uint64_t failedStatements() const { return failures_->count; }
+    // True while a transaction is open (SQLite ends one itself after some errors).
+    bool inTransaction() const;
 
     // Grows with every row a statement of this handle inserts, changes or deletes, and
     // with every other file moved into the handle; never goes back. Rows read earlier
@@ -78,6 +85,7 @@ private:
     sqlite3* db_ = nullptr;
     std::int64_t earlierChanges_ = 0; // of connections this handle held before
     std::unique_ptr<StatementListener> listener_; // its address is what SQLite holds
+    std::shared_ptr<StatementFailures> failures_ = std::make_shared<StatementFailures>();
 };
 
 } // namespace olv
