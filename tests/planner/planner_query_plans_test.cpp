@@ -31,7 +31,7 @@ struct PlannerQueryPlanTest : testing::PlannerDatabaseFixture {
     void SetUp() override
     {
         PlannerDatabaseFixture::SetUp();
-        runStartUpMigration(db);
+        ASSERT_TRUE(runStartUpMigration(db));
     }
 
     // The statements `action` runs that name the ingredient lines.
@@ -122,7 +122,7 @@ TEST_F(PlannerQueryPlanTest, noPlannerOrShoppingStatementScansEveryIngredientLin
 TEST_F(PlannerQueryPlanTest, theStartUpMigrationKeepsItsIndexesWhenRunAgain)
 {
     const std::size_t before = partialIndexes().size();
-    runStartUpMigration(db);
+    ASSERT_TRUE(runStartUpMigration(db));
     EXPECT_EQ(partialIndexes().size(), before);
     EXPECT_EQ(before, 3u);
 }
