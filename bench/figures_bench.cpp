@@ -2,6 +2,7 @@
 // sharp "@40" file and the first frame), entering M2_zahlen (its build once per load and
 // the first frame), and one scrolling frame of M2_zahlen at scale 2 (aim: under 4 ms).
 #include "bench_app.h"
+#include "frame_times.h"
 #include "info/M2_zahlen.h"
 #include "info/info_scenes.h"
 
@@ -77,16 +78,20 @@ void BM_ScrollFiguresFrameAtScale2(benchmark::State& state)
     float offset = top;
     float step = -7.0f;
     bench.host.platform().render();
+    FrameTimes frames;
     for (auto _ : state) {
-        if (offset + step < bottom || offset + step > top) {
-            step = -step;
-        }
-        offset += step;
-        scroller.setContentOffset(offset);
-        bench.host.platform().render();
+        frames.measure([&] {
+            if (offset + step < bottom || offset + step > top) {
+                step = -step;
+            }
+            offset += step;
+            scroller.setContentOffset(offset);
+            bench.host.platform().render();
+        });
     }
+    frames.report(state);
 }
-BENCHMARK(BM_ScrollFiguresFrameAtScale2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollFiguresFrameAtScale2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 } // namespace olv

@@ -1,4 +1,5 @@
-// Entering the planner list P1_planer with 50 recipes and 10 own entries planned:
+// Entering the planner list P1_planer with 50 recipes and 10 own entries planned, and
+// with 10,000 planner lines:
 // the three planner queries alone, and the whole entry (queries, rows, layout and
 // the first frame), on the shipped database and on a synthetic one of 20,000
 // recipes. Then a scrolling frame of that page at phone scale 2 beside an empty one.
@@ -48,12 +49,25 @@ void planForBench(const Database& db)
     }
 }
 
+// 10,000 planner lines: the first 2,000 recipes of the synthetic file (five lines each)
+// planned and to buy, on top of the plan above.
+void planTenThousandLines(const Database& db)
+{
+    planForBench(db);
+    requireSetUp(db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid <= 2000") &&
+                     db.execute("UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 1 WHERE recipe BETWEEN 1 AND 2000"),
+                 "planning 2,000 recipes");
+    requireSetUp(db.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE onplanner = 1") >= 10000,
+                 "counting the planner lines");
+}
+
 // The planned database file of a run, removed when the run ends.
 struct PlannerBenchFile {
     fs::path path;
     bool ok = false;
 
-    PlannerBenchFile(const char* name, bool synthetic) : path(fs::temp_directory_path() / name)
+    PlannerBenchFile(const char* name, bool synthetic, void (*plan)(const Database&) = planForBench)
+        : path(fs::temp_directory_path() / name)
     {
         std::error_code ec;
         fs::remove(path, ec);
@@ -62,7 +76,7 @@ struct PlannerBenchFile {
         auto db = ok ? Database::open(path) : std::nullopt;
         ok = db.has_value();
         if (db) {
-            planForBench(*db);
+            plan(*db);
         }
     }
     ~PlannerBenchFile()
@@ -81,6 +95,12 @@ const PlannerBenchFile& shippedFile()
 const PlannerBenchFile& syntheticFile()
 {
     static const PlannerBenchFile file("olvapp-planner-bench-20000.sqlite", true);
+    return file;
+}
+
+const PlannerBenchFile& tenThousandLinesFile()
+{
+    static const PlannerBenchFile file("olvapp-planner-bench-10000-lines.sqlite", true, planTenThousandLines);
     return file;
 }
 
@@ -127,6 +147,8 @@ void BM_PlannerQueriesShipped(benchmark::State& state) { plannerQueries(state, s
 void BM_PlannerQueries20000(benchmark::State& state) { plannerQueries(state, syntheticFile()); }
 void BM_EnterPlannerShipped(benchmark::State& state) { enterPlanner(state, shippedFile()); }
 void BM_EnterPlanner20000(benchmark::State& state) { enterPlanner(state, syntheticFile()); }
+void BM_PlannerQueries10000Lines(benchmark::State& state) { plannerQueries(state, tenThousandLinesFile()); }
+void BM_EnterPlanner10000Lines(benchmark::State& state) { enterPlanner(state, tenThousandLinesFile()); }
 
 // One frame of the planned page while it scrolls: the content moves, then it is drawn.
 void BM_PlannerScrollFrame(benchmark::State& state)
@@ -171,5 +193,7 @@ BENCHMARK(olv::BM_PlannerQueriesShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_PlannerQueries20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_EnterPlannerShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_EnterPlanner20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(olv::BM_PlannerQueries10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(olv::BM_EnterPlanner10000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_PlannerScrollFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_EmptyPhoneFrame)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,11 @@
 // The search's two lists on the shipped database and on a synthetic one of 20,000
-// recipes: opening the result list with every recipe (its entry up to the first
-// frame) beside the bare read of the same records; a scrolling frame of each list
-// on a phone at scale 2; opening the chefs list beside its statement.
+// recipes: opening the result list with every recipe (its first entry up to the first
+// frame, and coming back to it from a recipe) beside the bare read of the same
+// records; scrolling frames of each list on a phone at scale 2 (mean, median, 99th
+// percentile and worst frame); opening the chefs list beside its statement.
 #include "bench_set_up.h"
 #include "bench_app.h"
+#include "frame_times.h"
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
 #include "search/search_scenes.h"
@@ -95,8 +97,30 @@ void readAllRecords(benchmark::State& state, const BenchDatabase& file)
     state.SetLabel(std::to_string(uids.size()) + " records");
 }
 
-// Every entry builds the list anew: the read, the table and the rows in view.
+// Every entry is a first one, of a new list with the same uids: the rows found, the
+// table and the rows in view drawn.
 void openResultList(benchmark::State& state, const BenchDatabase& file)
+{
+    auto db = openOrSkip(state, file);
+    if (!db) {
+        return;
+    }
+    ListApp list(std::move(*db));
+    list.show("R2_rezepteliste");
+    NavigationState& navigation = list.app.navigationState();
+    const std::vector<int> uids = navigation.searchRecipeList.items();
+    for (auto _ : state) {
+        state.PauseTiming();
+        navigation.searchRecipeList = SharedList<int>(uids);
+        state.ResumeTiming();
+        list.app.scenes().reenterScene("R2_rezepteliste");
+        list.host.platform().render();
+    }
+    state.SetLabel(std::to_string(list.table("R2_rezepteliste").rowCount()) + " rows");
+}
+
+// Back from a recipe: the same list entered again, up to its first frame.
+void reenterResultList(benchmark::State& state, const BenchDatabase& file)
 {
     auto db = openOrSkip(state, file);
     if (!db) {
@@ -121,9 +145,11 @@ void scrollFrames(benchmark::State& state, const BenchDatabase& file, const std:
     ListApp list(std::move(*db));
     list.show(scene);
     TableView& table = list.table(scene);
+    FrameTimes frames;
     for (auto _ : state) {
-        scrollListFrame(table, list.host);
+        frames.measure([&] { scrollListFrame(table, list.host); });
     }
+    frames.report(state);
     state.SetLabel(std::to_string(table.rowCount()) + " rows, 640x1138 software");
 }
 
@@ -139,17 +165,20 @@ BENCHMARK(BM_ReadResultRecordsSynthetic20000)->Unit(benchmark::kMillisecond);
 void BM_OpenResultListSynthetic20000(benchmark::State& state) { openResultList(state, largeDatabase()); }
 BENCHMARK(BM_OpenResultListSynthetic20000)->Unit(benchmark::kMillisecond);
 
+void BM_ReenterResultListSynthetic20000(benchmark::State& state) { reenterResultList(state, largeDatabase()); }
+BENCHMARK(BM_ReenterResultListSynthetic20000)->Unit(benchmark::kMillisecond);
+
 void BM_ScrollResultListFrameSynthetic20000(benchmark::State& state)
 {
     scrollFrames(state, largeDatabase(), "R2_rezepteliste");
 }
-BENCHMARK(BM_ScrollResultListFrameSynthetic20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollResultListFrameSynthetic20000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_ScrollChefsListFrameShipped(benchmark::State& state)
 {
     scrollFrames(state, shippedDatabase(), "R5_kochpatenliste");
 }
-BENCHMARK(BM_ScrollChefsListFrameShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollChefsListFrameShipped)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_ReadChefRecordsShipped(benchmark::State& state)
 {

@@ -2,10 +2,12 @@
 // frame) with 500 lines to buy (50 recipes and own entries) on a synthetic database
 // of 20,000 recipes and with
 // every recipe of the shipped database planned, beside its two statements alone.
-// Then, on the 500 lines at phone scale 2, a scrolling frame beside an empty one,
+// Then, on the 500 lines at phone scale 2, scrolling frames (mean, median, 99th
+// percentile and worst frame) beside an empty one,
 // and a tick-off of the first item with its compaction.
 #include "bench_set_up.h"
 #include "bench_app.h"
+#include "frame_times.h"
 #include "planner/P4_einkauf.h"
 #include "planner/planner_scenes.h"
 #include "planner/shopping_merge.h"
@@ -154,11 +156,15 @@ void BM_ShoppingScrollFrame(benchmark::State& state)
     }
     ScrollView& page = bench.shopping()->scrollView();
     float offset = page.topOffset();
+    FrameTimes frames;
     for (auto _ : state) {
-        offset = offset - 7 < page.bottomOffset() ? page.topOffset() : offset - 7;
-        page.setContentOffset(offset);
-        bench.host.platform().render();
+        frames.measure([&] {
+            offset = offset - 7 < page.bottomOffset() ? page.topOffset() : offset - 7;
+            page.setContentOffset(offset);
+            bench.host.platform().render();
+        });
     }
+    frames.report(state);
 }
 
 // The same frame with nothing on the stage but the navigation bar.
@@ -210,6 +216,6 @@ BENCHMARK(olv::BM_ShoppingQueries20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_ShoppingQueriesShippedAllPlanned)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_EnterShopping20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_EnterShoppingShippedAllPlanned)->Unit(benchmark::kMillisecond);
-BENCHMARK(olv::BM_ShoppingScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(olv::BM_ShoppingScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(olv::BM_ShoppingEmptyPhoneFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(olv::BM_ShoppingTickOffAndCompaction)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
-// Speed of merging a downloaded recipe database: 2,000 recipes in the server's form
-// (no planner columns), into which 50 planner lines, 10 own entries and 100
-// favourites of a live file with 1,990 recipes are carried, and the swap.
+// Speed of merging a downloaded recipe database of 2,000 and of 20,000 recipes in the
+// server's form (no planner columns), into which 50 planner lines, 10 own entries and
+// 100 favourites of a live file with ten recipes fewer are carried, and the swap.
 #include "dbgen/synthetic_database.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_database_start.h"
@@ -20,16 +20,18 @@ namespace fs = std::filesystem;
 
 // The two template files, made once and removed when the run ends.
 struct MergeFiles {
+    std::int64_t recipes;
     fs::path dir = fs::temp_directory_path() / ("olvapp-bench-merge-" + std::to_string(std::random_device()()));
     fs::path liveTemplate = dir / "live.sqlite";
     fs::path downloadTemplate = dir / "download.sqlite";
     fs::path documents = dir / "documents";
     bool ready = false;
 
-    MergeFiles()
+    explicit MergeFiles(std::int64_t recipeCount) : recipes(recipeCount)
     {
         fs::create_directories(documents);
-        if (!olv::generateSyntheticDatabase(downloadTemplate, {.recipes = 2000, .lines = 10000, .stepsPerRecipe = 2})
+        if (!olv::generateSyntheticDatabase(downloadTemplate,
+                                            {.recipes = recipes, .lines = 5 * recipes, .stepsPerRecipe = 2})
                  .ok) {
             return;
         }
@@ -39,7 +41,7 @@ struct MergeFiles {
         if (!live || !download) {
             return;
         }
-        ready = makeLive(*live) && makeServerForm(*download);
+        ready = makeLive(*live, recipes - 10) && makeServerForm(*download);
     }
     ~MergeFiles()
     {
@@ -47,12 +49,12 @@ struct MergeFiles {
         fs::remove_all(dir, ec);
     }
 
-    // 1,990 recipes; ten on the planner with five lines each; ten own entries; 100 favourites.
-    static bool makeLive(const olv::Database& live)
+    // `kept` recipes; ten on the planner with five lines each; ten own entries; 100 favourites.
+    static bool makeLive(const olv::Database& live, std::int64_t kept)
     {
         if (!olv::runStartUpMigration(live) ||
-            !live.execute("DELETE FROM olvapp_ingrediententry WHERE recipe > 1990") ||
-            !live.execute("DELETE FROM olvapp_recipe WHERE uid > 1990")) {
+            !live.execute("DELETE FROM olvapp_ingrediententry WHERE recipe > ?", {kept}) ||
+            !live.execute("DELETE FROM olvapp_recipe WHERE uid > ?", {kept})) {
             return false;
         }
         for (int uid = 100; uid < 110; ++uid) {
@@ -87,9 +89,8 @@ struct MergeFiles {
     }
 };
 
-void BM_MergeDownloadedDatabase(benchmark::State& state)
+void measureMerge(benchmark::State& state, const MergeFiles& templates)
 {
-    static const MergeFiles templates;
     if (!templates.ready) {
         state.SkipWithError("the synthetic databases could not be made");
         return;
@@ -102,7 +103,7 @@ void BM_MergeDownloadedDatabase(benchmark::State& state)
         fs::copy_file(templates.liveTemplate, live, fs::copy_options::overwrite_existing);
         fs::copy_file(templates.downloadTemplate, download, fs::copy_options::overwrite_existing);
         olv::Database olvDataBase = *olv::Database::open(live);
-        olv::LiveRecipeCounts counts{1990, {}};
+        olv::LiveRecipeCounts counts{templates.recipes - 10, {}};
         state.ResumeTiming();
 
         const bool merged = olv::mergeDownloadedDatabase(files, olvDataBase, counts);
@@ -116,6 +117,19 @@ void BM_MergeDownloadedDatabase(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_MergeDownloadedDatabase(benchmark::State& state)
+{
+    static const MergeFiles templates(2000);
+    measureMerge(state, templates);
+}
 BENCHMARK(BM_MergeDownloadedDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_MergeDownloadedDatabase20000(benchmark::State& state)
+{
+    static const MergeFiles templates(20000);
+    measureMerge(state, templates);
+}
+BENCHMARK(BM_MergeDownloadedDatabase20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

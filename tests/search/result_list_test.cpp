@@ -129,6 +129,57 @@ TEST_F(ResultList, AFavouriteSetOnTheRecipePageShowsAfterComingBack)
     EXPECT_EQ(heartOf(1), "images/icon_list_favorite2.png");
 }
 
+// Back from the recipe page with the same list and nothing written: the rows stand,
+// and no statement reads them again.
+TEST_F(ResultList, ComingBackToTheSameListKeepsItsRowsAndReadsNothing)
+{
+    openResultList(allRecipesByTitle());
+    std::weak_ptr<TableView> table = resultList().table();
+    const auto rows = readRecipeListRows(db(), std::vector<int>{state().searchRecipeList.items()[1]}, 65);
+    ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R3_rezept");
+    std::vector<std::string> listReads;
+    db().setStatementListener([&listReads](std::string_view sql) {
+        if (sql.find("olvapp_recipecat") != std::string_view::npos && sql.find("r.uid IN") != std::string_view::npos) {
+            listReads.emplace_back(sql);
+        }
+    });
+    app().navigation().historyBack();
+    f.host.advance(500);
+    ASSERT_EQ(f.onScreen(), "R2_rezepteliste");
+    EXPECT_EQ(listReads, std::vector<std::string>{});
+    EXPECT_EQ(resultList().table(), table.lock());
+    EXPECT_TRUE(f.host.findText(shownTitle(rows[0], 65)));
+}
+
+// A heart flipped on the list is kept as stored; a change made elsewhere while the
+// recipe page was shown has the list read anew.
+TEST_F(ResultList, ComingBackAfterAWriteElsewhereReadsTheListAnew)
+{
+    openResultList({4, 9});
+    const Point heart = centreOf(*circleOf(0));
+    f.host.tapAt(heart);
+    f.host.advance(300);
+    ASSERT_EQ(favoriteIn(4), "1");
+    std::weak_ptr<TableView> table = resultList().table();
+    const auto rows = readRecipeListRows(db(), std::vector<int>{9}, 65);
+    ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
+    f.host.advance(500);
+    app().navigation().historyBack();
+    f.host.advance(500);
+    EXPECT_EQ(resultList().table(), table.lock()); // its own write changed nothing it shows
+    EXPECT_EQ(heartOf(0), "images/icon_list_favorite3.png");
+
+    ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
+    f.host.advance(500);
+    ASSERT_TRUE(setRecipeFavorite(db(), 9, true));
+    app().navigation().historyBack();
+    f.host.advance(500);
+    EXPECT_NE(resultList().table(), table.lock());
+    EXPECT_EQ(heartOf(1), "images/icon_list_favorite3.png");
+}
+
 struct ResultListMemo : ResultList {
     // Scrolls the list of every recipe down, opens its first whole row on screen and
     // returns the offset the list had.
@@ -194,6 +245,7 @@ TEST_F(ResultList, ARebuildLeavesNothingOnTheDroppedRows)
     f.host.advance(80); // pressed: the highlight is fading in
     std::weak_ptr<DisplayObject> oldRow = resultTable().rowView(*resultTable().rowAt(row));
     std::weak_ptr<TableView> oldTable = resultList().table();
+    state().searchRecipeList = SharedList<int>(allRecipesByTitle()); // another list: a new build
     app().scenes().reenterScene("R2_rezepteliste");
     f.host.advance(500);
     EXPECT_TRUE(oldRow.expired());

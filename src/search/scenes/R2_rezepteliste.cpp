@@ -67,7 +67,27 @@ void R2_rezepteliste::onWillEnter()
     const NavigationState& state = app_.navigationState();
     options_.NavTitle = std::to_string(state.searchRecipeList.size()) + " Rezepte";
     app_.navigation().updateNavigation(options_);
+    if (showsCurrentRecords()) {
+        goToStoredOffset();
+        return;
+    }
     build();
+}
+
+bool R2_rezepteliste::showsCurrentRecords() const
+{
+    return table_ && shownList_.isSameListAs(app_.navigationState().searchRecipeList) &&
+           readAtChange_ == app_.olvDataBase().changeCount();
+}
+
+// Where a new build would stand: at the stored offset under the same conditions, else at the top.
+void R2_rezepteliste::goToStoredOffset()
+{
+    const NavigationState& state = app_.navigationState();
+    if (static_cast<int>(records_.size()) != state.recipeResultListAmount ||
+        !restoreScrollMemo(state, memoKey, *table_)) {
+        table_->setContentOffset(table_->topOffset());
+    }
 }
 
 void R2_rezepteliste::onWillExit() { app_.navigation().updateNavPath(options_); }
@@ -75,7 +95,7 @@ void R2_rezepteliste::onWillExit() { app_.navigation().updateNavPath(options_); 
 void R2_rezepteliste::onDestroy() { buildOwner_.reset(); }
 
 // Drops the last build with everything scheduled on its rows, then lays out the
-// ground, reads the records and fills the table.
+// ground, finds the list's rows and fills the table.
 void R2_rezepteliste::build()
 {
     buildOwner_.reset();
@@ -87,8 +107,10 @@ void R2_rezepteliste::build()
     auto ground = content_->insert(std::make_shared<Rect>(area.width, area.height));
     ground->fill = DesignTokens::Green100dark10.color();
 
-    records_ = readRecipeListRows(app_.olvDataBase(), app_.navigationState().searchRecipeList.items(),
-                                  layout_.titleCut);
+    const Database& db = app_.olvDataBase();
+    shownList_ = app_.navigationState().searchRecipeList;
+    records_ = RecipeListRecords(db, shownList_.items(), layout_.titleCut);
+    readAtChange_ = db.changeCount();
 
     auto tableGround = content_->insert(std::make_shared<Rect>(area.width, area.height));
     tableGround->fill = DesignTokens::Green100.color();
@@ -119,7 +141,7 @@ void R2_rezepteliste::build()
 
 void R2_rezepteliste::drawRow(const TableRow& row)
 {
-    const RecipeListRow& record = records_[row.index];
+    const RecipeListRow& record = records_.at(app_.olvDataBase(), row.index);
     const ContentArea& area = app_.platform().contentArea();
     const DesignTokens& design = app_.design();
     const float left = design.screenPadding.left;
@@ -161,7 +183,7 @@ void R2_rezepteliste::addFavoriteToggle(Group& row, float rowHeight, std::size_t
                            layout_.favoriteInset * radius,
                        rowHeight / 2.0f};
     const auto [toggle, circle] = addRowToggle(row, centre, radius);
-    showRowToggleIcon(*toggle, favoriteToggleIcon, records_[index].favorite == "1", centre);
+    showRowToggleIcon(*toggle, favoriteToggleIcon, records_.at(app_.olvDataBase(), index).favorite == "1", centre);
 
     OwnerToken alive = buildOwner_.token();
     std::weak_ptr<Rect> weakCircle = circle;
@@ -190,16 +212,21 @@ void R2_rezepteliste::addFavoriteToggle(Group& row, float rowHeight, std::size_t
 // Flips the heart, the record and the stored flag; neither the row nor the list is rebuilt.
 void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point centre)
 {
-    RecipeListRow& record = records_[index];
+    const Database& db = app_.olvDataBase();
+    RecipeListRow& record = records_.at(db, index);
     const bool isFavorite = record.favorite != "1";
     record.favorite.assign(1, isFavorite ? '1' : '0');
     showRowToggleIcon(toggle, favoriteToggleIcon, isFavorite, centre);
-    setRecipeFavorite(app_.olvDataBase(), record.uid, isFavorite);
+    const std::int64_t before = db.changeCount();
+    const bool stored = setRecipeFavorite(db, record.uid, isFavorite);
+    // The kept record holds what was stored; after a failed write the next entry reads
+    // the list anew, so that it shows the stored flag.
+    readAtChange_ = stored && readAtChange_ == before ? db.changeCount() : -1;
 }
 
 void R2_rezepteliste::openRecipe(std::size_t index)
 {
-    const RecipeListRow& record = records_[index];
+    const RecipeListRow& record = records_.at(app_.olvDataBase(), index);
     NavigationState& state = app_.navigationState();
     // The position of the uid in the list, not of the row: a uid without its row
     // must not shift the recipe page's place in the list.

@@ -3,11 +3,12 @@
 #include "platform/display/image.h"
 #include "platform/scenes/scene.h"
 #include "platform/widgets/table_view.h"
-#include "shell/database/recipe_list_rows.h"
+#include "shell/database/recipe_list_records.h"
+#include "shell/navigation/shared_list.h"
 #include "shell/navigation/scene_options.h"
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
 namespace olv {
 
@@ -15,8 +16,11 @@ class App;
 
 // The list of the current result: one row per recipe of searchRecipeList with its
 // category, its shortened title, a mark for fresh recipes and a favourite toggle. A
-// row opens the recipe page. Everything is built anew on every entry, from the list
-// and the database as they are then, so a favourite changed on the recipe page shows.
+// row opens the recipe page. An entry builds everything anew from the list and the
+// database as they are then, so a favourite changed on the recipe page shows; only
+// when the list is the very one shown and nothing was written to the database since
+// it was read do the rows stay as they are. The records are read as rows come into
+// view, so a long list opens at the cost of its first screen.
 class R2_rezepteliste final : public Scene {
 public:
     static constexpr std::size_t titleCutPhone = 65;
@@ -45,6 +49,8 @@ private:
     };
     static Layout layoutFor(bool isTablet, float baseFont);
 
+    bool showsCurrentRecords() const;
+    void goToStoredOffset();
     void build();
     void drawRow(const TableRow& row);
     void addFavoriteToggle(Group& row, float rowHeight, std::size_t index);
@@ -54,7 +60,9 @@ private:
     App& app_;
     SceneOptions options_;
     Layout layout_;
-    std::vector<RecipeListRow> records_;
+    RecipeListRecords records_;
+    SharedList<int> shownList_;      // the list records_ were read for
+    std::int64_t readAtChange_ = -1; // the database's change count then; -1: to be read anew
     GroupPtr content_;
     TableViewPtr table_;
     Owner buildOwner_; // the rows' tweens and touches; reset with every build

@@ -11,30 +11,13 @@ namespace {
 // Well below SQLite's limit on the number of parameters of one statement.
 constexpr std::size_t uidsPerStatement = 500;
 
-std::string chunkStatement(std::size_t uidCount)
+std::string chunkStatement(std::string_view columns, std::size_t uidCount)
 {
-    std::string sql = "SELECT " + std::string(recipeListColumns) + " " + std::string(recipeListJoin) +
-                      " WHERE r.uid IN (";
+    std::string sql = "SELECT " + std::string(columns) + " " + std::string(recipeListJoin) + " WHERE r.uid IN (";
     for (std::size_t i = 0; i < uidCount; ++i) {
         sql += i == 0 ? "?" : ", ?";
     }
     return sql + ")";
-}
-
-void readChunk(const Database& db, std::span<const int> uids, std::size_t titleLength,
-               std::unordered_map<std::int64_t, RecipeListRow>& found)
-{
-    std::vector<SqlValue> params;
-    params.reserve(uids.size() + 1);
-    params.emplace_back(static_cast<std::int64_t>(titleLength));
-    for (const int uid : uids) {
-        params.emplace_back(uid);
-    }
-    Statement rows = db.prepareWithValues(chunkStatement(uids.size()), params);
-    while (rows.next()) {
-        RecipeListRow record = recipeListRowOf(rows);
-        found.emplace(record.uid, std::move(record));
-    }
 }
 
 } // namespace
@@ -52,13 +35,34 @@ RecipeListRow recipeListRowOf(const Statement& row)
     };
 }
 
+void visitListedRecipes(const Database& db, std::span<const int> uids, std::string_view columns,
+                        std::optional<std::size_t> titleLength, const std::function<void(const Statement&)>& visit)
+{
+    std::vector<SqlValue> params;
+    for (std::size_t from = 0; from < uids.size(); from += uidsPerStatement) {
+        const auto chunk = uids.subspan(from, std::min(uidsPerStatement, uids.size() - from));
+        params.clear();
+        if (titleLength) {
+            params.emplace_back(static_cast<std::int64_t>(*titleLength));
+        }
+        for (const int uid : chunk) {
+            params.emplace_back(uid);
+        }
+        Statement rows = db.prepareWithValues(chunkStatement(columns, chunk.size()), params);
+        while (rows.next()) {
+            visit(rows);
+        }
+    }
+}
+
 std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const int> uids, std::size_t titleLength)
 {
     std::unordered_map<std::int64_t, RecipeListRow> found;
     found.reserve(uids.size());
-    for (std::size_t from = 0; from < uids.size(); from += uidsPerStatement) {
-        readChunk(db, uids.subspan(from, std::min(uidsPerStatement, uids.size() - from)), titleLength, found);
-    }
+    visitListedRecipes(db, uids, recipeListColumns, titleLength, [&found](const Statement& row) {
+        RecipeListRow record = recipeListRowOf(row);
+        found.emplace(record.uid, std::move(record));
+    });
     std::vector<RecipeListRow> records;
     records.reserve(found.size());
     for (std::size_t i = 0; i < uids.size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +38,13 @@ inline constexpr std::string_view recipeListJoin =
 
 // The record of the statement's current row, read by the names of recipeListColumns.
 RecipeListRow recipeListRowOf(const Statement& row);
+
+// Runs `columns` (of recipe `r` and category `c`) over the recipes of `uids` that have
+// their category row, a few hundred uids a statement, and hands each result row to
+// `visit`, in no set order. A given `titleLength` is bound first, for the title cut
+// of recipeListColumns.
+void visitListedRecipes(const Database& db, std::span<const int> uids, std::string_view columns,
+                        std::optional<std::size_t> titleLength, const std::function<void(const Statement&)>& visit);
 
 // The records of `uids`, in the list's order, each title cut to `titleLength`
 // characters. A uid whose recipe or category row is missing gives no record, so

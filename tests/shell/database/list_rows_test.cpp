@@ -1,6 +1,7 @@
 #include "platform/testing/temp_dir.h"
 #include "shell/database/mentor_rows.h"
 #include "shell/database/migrations.h"
+#include "shell/database/recipe_list_records.h"
 #include "shell/database/recipe_list_rows.h"
 #include "shell/text/list_text_cut.h"
 #include "support/database_fixture.h"
@@ -113,6 +114,59 @@ TEST_F(ListRowsTest, RecordsFollowTheListAndSkipUidsWithoutRecipeOrCategory)
     EXPECT_EQ(rows[1], (RecipeListRow{.uid = 1, .title = "Brotsalat", .nchars = 9, .category = "Salat", .catid = 9,
                                       .fresh = "0", .favorite = "0", .position = 5}));
     EXPECT_TRUE(readRecipeListRows(db, std::vector<int>{}, 65).empty());
+}
+
+// The rows read as needed are the rows read at once: same records, same positions.
+TEST_F(ListRowsTest, RecordsReadAsNeededAreTheRecordsReadAtOnce)
+{
+    addNumberedRecipes(130);
+    addRecipe(500, "Ohne Kategorie", 99);
+    ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 3 = 0"));
+    ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 4 = 0"));
+    std::vector<int> uids{500, 77};
+    for (int uid = 130; uid >= 1; --uid) {
+        uids.push_back(uid);
+    }
+    uids.push_back(12); // a repeat
+    const auto atOnce = readRecipeListRows(db, uids, 8);
+
+    RecipeListRecords records(db, uids, 8);
+    ASSERT_EQ(records.size(), atOnce.size());
+    EXPECT_EQ(records.readCount(), 0u);
+    for (std::size_t i = records.size(); i-- > 0;) { // from the end, so chunks are read out of order
+        ASSERT_EQ(records.at(db, i), atOnce[i]) << "row " << i;
+    }
+    EXPECT_EQ(records.readCount(), records.size());
+}
+
+TEST_F(ListRowsTest, AskingForARowReadsOnlyItsChunk)
+{
+    addNumberedRecipes(300);
+    std::vector<int> uids;
+    for (int uid = 1; uid <= 300; ++uid) {
+        uids.push_back(uid);
+    }
+    RecipeListRecords records(db, uids, 65);
+    ASSERT_EQ(records.size(), 300u);
+    EXPECT_EQ(records.at(db, 0).title, "Rezept 1");
+    EXPECT_EQ(records.readCount(), RecipeListRecords::rowsPerChunk);
+    EXPECT_EQ(records.at(db, RecipeListRecords::rowsPerChunk - 1).title,
+              "Rezept " + std::to_string(RecipeListRecords::rowsPerChunk));
+    EXPECT_EQ(records.readCount(), RecipeListRecords::rowsPerChunk);
+    EXPECT_EQ(records.at(db, 299).title, "Rezept 300"); // the last chunk, shorter than the others
+    EXPECT_EQ(records.readCount(), RecipeListRecords::rowsPerChunk + 300 % RecipeListRecords::rowsPerChunk);
+    EXPECT_EQ(RecipeListRecords(db, std::vector<int>{}, 65).size(), 0u);
+}
+
+// A recipe deleted after its row was found keeps its row, with its uid and no texts.
+TEST_F(ListRowsTest, ARecordGoneBeforeItsChunkIsReadKeepsItsUid)
+{
+    addNumberedRecipes(3);
+    const std::vector<int> uids{1, 2, 3};
+    RecipeListRecords records(db, uids, 65);
+    ASSERT_TRUE(db.execute("DELETE FROM olvapp_recipe WHERE uid = 2"));
+    EXPECT_EQ(records.at(db, 1), (RecipeListRow{.uid = 2, .position = 2}));
+    EXPECT_EQ(records.at(db, 2).title, "Rezept 3");
 }
 
 // More uids than one statement takes, out of order and with a repeat.
