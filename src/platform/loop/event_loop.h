@@ -48,7 +48,6 @@ public:
     // One-shot timer, fired once `delayMs` from now.
     TimerId after(int64_t delayMs, std::function<void()> action, const Owner& owner);
     void cancel(TimerId id);
-    bool isPending(TimerId id) const;
 
     // Work for the next turn of the loop (completions of downloads, alerts and the like).
     void post(std::function<void()> action, const Owner& owner);
@@ -66,6 +65,8 @@ public:
     // listener returns true when it changed what is seen; it is then busy, and the
     // next frame follows at the frame rate.
     void addFrameListener(std::function<bool(double elapsedMs)> listener, const Owner& owner);
+    // Listeners whose owner is gone are dropped on the next frame.
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     // Whether anything that can be seen may have changed since the last call (work
     // ran: posted work, a timer, a tween, a busy frame listener, or markChanged);
