@@ -5,7 +5,7 @@
 -- `recipes_amount` follows from the recipes (finish.sql).
 INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
   (1, 'Anna', 'Berger',
-   'Patissière im Sternerestaurant „Quittenhof“ in Haselbrunn. Aus altem Brot und braunen Bananen macht sie feine Desserts.'),
+   'Patissière im „Quittenhof“ in Haselbrunn, der einen Stern trägt. Aus altem Brot und braunen Bananen macht sie Desserts.'),
   (2, 'Jonas', 'Albrecht',
    'Sternekoch im „Gasthof Hirschwang“ in Kaltenried im Allgäu. Was von Braten und Kartoffeln bleibt, wird bei ihm verwertet.'),
   (3, 'Mehmet', 'Öztürk',
@@ -15,7 +15,7 @@ INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
   (5, 'Hinrich', 'Carstens',
    'Sternekoch von der Nordseeküste. In seinem Fischrestaurant „Hafenlicht“ in Süderwarft kommt auf den Teller, was die Kutter am Morgen bringen, und vom Fang bleibt nichts übrig: Aus Gräten wird Fond, aus Resten werden Frikadellen. Zu Hause kocht er mit Kartoffeln vom Vortag und Linsen aus dem Vorrat.'),
   (6, 'Lea', 'Schmidt',
-   'Moderiert eine Quizsendung im Abendprogramm. Nach jeder Aufzeichnung brät sie sich Kartoffeln und Brötchen vom Vortag.'),
+   'Moderiert eine Quizsendung im Abendprogramm. Nach der Show brät sie sich Kartoffeln und Brötchen vom Vortag.'),
   (7, 'Sophie', 'Wagner',
    'Zweifache Weltmeisterin im Rudern und heute Ernährungsberaterin für junge Sportlerinnen und Sportler. Sie kocht vor allem mit Gemüse und Hülsenfrüchten, und was vom Vortag übrig ist, kommt in Suppe oder Pfannkuchen.'),
   (8, 'Paul', 'Neumann',
@@ -25,7 +25,7 @@ INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
   (10, 'Ruth', 'Lindner',
    'Hat drei Jahrzehnte lang im „Landhaus am Mühlbach“ in Sauerbrunn mit einem Stern gekocht. Heute kocht sie wieder Hausmannskost und zeigt, was aus dem Rest vom Sonntagsbraten, aus altem Brot und Kuchen noch wird.'),
   (11, 'Tobias', 'Kranz',
-   'Schlagzeuger einer Rockband. Auf Tour kocht er für die ganze Crew, schnell und günstig, aus dem, was noch im Bus liegt.'),
+   'Schlagzeuger einer Rockband. Auf Tour kocht er für die ganze Crew, schnell und billig, aus allem, was noch im Bus liegt.'),
   (12, 'Derya', 'Keskin',
    'Sterneköchin im Restaurant „Granatapfel“ in Mühlhafen. Sie verbindet anatolische und deutsche Küche und macht aus Reis, Bulgur und Gemüseresten Börek, Pilaw und Salate.'),
   (13, 'Matthias', 'Brückner',
@@ -35,6 +35,6 @@ INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
   (15, 'Karl-Heinz', 'Dorn',
    'War zwölf Jahre lang Torwart in der ersten Liga. Heute gärtnert er in seiner Kleingartenkolonie und weiß im Sommer kaum wohin mit Zucchini, Bohnen und Tomaten. Deshalb kocht er für die ganze Kolonie, und im Winter probiert er aus, was sich aus Vorräten und Eingemachtem noch alles machen lässt.'),
   (16, 'Johanna', 'Vogt',
-   'Sängerin und Mutter von Zwillingen. Zwischen zwei Konzerten kocht sie schnell aus dem, was der Kühlschrank noch hergibt.'),
+   'Sängerin und Mutter von Zwillingen. Zwischen zwei Konzerten kocht sie schnell mit dem, was noch da ist.'),
   (17, 'Sanne', 'de Groot',
    'Niederländische Sterneköchin mit ihrem Restaurant „Duinroos“ in Grenzbrück. Sie kocht Pfannkuchen, Eintöpfe und Fisch und macht aus Gemüseresten feine Beilagen.');
