@@ -5,8 +5,8 @@
 #include "planner/planner_page_parts.h"
 #include "planner/planner_row_edits.h"
 #include "planner/planner_rows.h"
-#include "planner/pressable_control.h"
 #include "shell/app.h"
+#include "shell/touch/fading_press.h"
 #include "shell/text/uppercase.h"
 
 #include <algorithm>
@@ -339,17 +339,18 @@ GroupPtr P1_planer::button(const std::string& label, float width, float height, 
 void P1_planer::pressable(const GroupPtr& control, const DisplayObjectPtr& highlight, float pressedAlpha,
                           double pressMs, std::function<void()> action, std::function<void(bool pressed)> look)
 {
-    std::function<void(PressPhase)> phaseLook;
+    std::function<void(PressPhase)> restyle;
     if (look) {
-        phaseLook = [look = std::move(look)](PressPhase phase) { look(phase == PressPhase::pressed); };
+        restyle = [look = std::move(look)](PressPhase phase) { look(phase == PressPhase::pressed); };
     }
-    makePressable(control, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance,
-                                .pressedAlpha = pressedAlpha,
-                                .pressMs = pressMs,
-                                .unpressMs = pressFadeMs,
-                                .action = std::move(action),
-                                .look = std::move(phaseLook)});
+    fadingPressTouch(control, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .pressedAlpha = pressedAlpha,
+                                 .restAlpha = highlight->alpha,
+                                 .fadeMs = pressMs,
+                                 .fadeBackMs = pressFadeMs,
+                                 .restyle = std::move(restyle)},
+                     std::move(action));
 }
 
 // "Weitere Zutat hinzufügen", then "EINKAUFEN" with the basket, then on orange the
@@ -438,20 +439,33 @@ void P1_planer::strikeEntry(std::size_t i) { setEntryBuy(i, 0); }
 void P1_planer::unstrikeEntry(std::size_t i) { setEntryBuy(i, 1); }
 
 // Every standing row of the group that stands for the same entries changes with
-// the database; nothing moves and the counts stay.
+// the database; nothing moves and the counts stay. A failed write leaves the file
+// as it was, and the rows show that again.
 void P1_planer::setEntryBuy(std::size_t i, int buy)
 {
     const std::vector<std::size_t> same = sameEntryRows(plannerRow_, i);
-    setRowsBuy(plannerRow_, same, buy);
-    for (const std::size_t j : same) {
-        rowViews_[j].strike->isVisible = buy == 0;
+    showRowsBuy(same, buy);
+    if (!setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy)) {
+        showRowsBuy(same, buy == 0 ? 1 : 0);
+        app_.sayChangeNotStored();
     }
-    setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy);
 }
 
+void P1_planer::showRowsBuy(const std::vector<std::size_t>& rows, int buy)
+{
+    setRowsBuy(plannerRow_, rows, buy);
+    for (const std::size_t j : rows) {
+        rowViews_[j].strike->isVisible = buy == 0;
+    }
+}
+
+// A failed write leaves the file and the rows as they were.
 void P1_planer::removeGroup(std::int64_t recipeID)
 {
-    removePlannerGroup(app_.olvDataBase(), recipeID);
+    if (!removePlannerGroup(app_.olvDataBase(), recipeID)) {
+        app_.sayChangeNotStored();
+        return;
+    }
     if (recipeID > 0) {
         dropFromRecipeOnPlannerList(app_.navigationState(), recipeID);
     }
@@ -475,7 +489,10 @@ void P1_planer::clearAllEntries()
                 if (alive.expired() || button != 2) {
                     return;
                 }
-                clearPlanner(app_.olvDataBase());
+                if (!clearPlanner(app_.olvDataBase())) {
+                    app_.sayChangeNotStored();
+                    return;
+                }
                 fadeRows(markAllForClearing(plannerRow_), 0, clearAllFadeMs);
                 app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
             },
@@ -484,7 +501,10 @@ void P1_planer::clearAllEntries()
 
 void P1_planer::clearMarkedEntries()
 {
-    clearStruckPlannerEntries(app_.olvDataBase());
+    if (!clearStruckPlannerEntries(app_.olvDataBase())) {
+        app_.sayChangeNotStored();
+        return;
+    }
     fadeRows(markStruckForClearing(plannerRow_), clearMarkedAlpha, clearMarkedFadeMs);
     app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
 }
