@@ -218,10 +218,17 @@ void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point c
     record.favorite.assign(1, isFavorite ? '1' : '0');
     showRowToggleIcon(toggle, favoriteToggleIcon, isFavorite, centre);
     const std::int64_t before = db.changeCount();
-    const bool stored = setRecipeFavorite(db, record.uid, isFavorite);
-    // The kept record holds what was stored; after a failed write the next entry reads
-    // the list anew, so that it shows the stored flag.
-    readAtChange_ = stored && readAtChange_ == before ? db.changeCount() : -1;
+    if (!setRecipeFavorite(db, record.uid, isFavorite)) {
+        const auto stored = readRecipeMarks(db, record.uid);
+        const bool storedFavorite = stored ? stored->favorite : !isFavorite;
+        record.favorite.assign(1, storedFavorite ? '1' : '0');
+        showRowToggleIcon(toggle, favoriteToggleIcon, storedFavorite, centre);
+        app_.sayChangeNotStored();
+    }
+    // The kept record shows what is stored: a write of its own leaves the rows current.
+    if (readAtChange_ == before) {
+        readAtChange_ = db.changeCount();
+    }
 }
 
 void R2_rezepteliste::openRecipe(std::size_t index)
