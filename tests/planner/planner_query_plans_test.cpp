@@ -35,7 +35,7 @@ struct PlannerQueryPlanTest : testing::PlannerDatabaseFixture {
     }
 
     // The statements `action` runs that name the ingredient lines.
-    std::vector<std::string> statementsOf(const std::function<void()>& action)
+    std::vector<std::string> statementsOf(const std::function<bool()>& action)
     {
         std::vector<std::string> statements;
         db.setStatementListener([&statements](std::string_view sql) {
@@ -43,7 +43,7 @@ struct PlannerQueryPlanTest : testing::PlannerDatabaseFixture {
                 statements.emplace_back(sql);
             }
         });
-        action();
+        EXPECT_TRUE(action());
         db.setStatementListener([](std::string_view) {});
         return statements;
     }
@@ -91,24 +91,24 @@ struct PlannerQueryPlanTest : testing::PlannerDatabaseFixture {
 TEST_F(PlannerQueryPlanTest, noPlannerOrShoppingStatementScansEveryIngredientLine)
 {
     const NavigationState state(320.0f);
-    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-        {"planner contents", [&] { readPlannerContents(db); }},
-        {"shopping categories", [&] { readShoppingCategories(db, 1); }},
-        {"shopping items", [&] { readShoppingRows(db); }},
-        {"overlay counts", [&] { readNavOverlayCounts(state, &db); }},
-        {"shopping rows", [&] { readShoppingListRows(db, 3); }},
-                {"strike an entry", [&] { setPlannerEntryBuy(db, {.recipe = 1, .ingredient = 117, .unit = 1}, 0); }},
-        {"tick off items", [&] { tickOffShoppingEntries(db, {ShoppingItemKey{.ingredient = 81, .unit = 60}}); }},
-        {"tick off a category", [&] { tickOffShoppingCategory(db, 3); }},
-        {"store an own entry", [&] { storeOwnEntry(db, 9999, "Kerzen", {.amount = 2, .unit = 60}); }},
-        {"put a recipe on", [&] { putRecipeOnPlanner(db, 4); }},
-        {"count struck entries", [&] { countStruckEntries(db, 1); }},
-        {"scale a recipe", [&] { scaleRecipeEntries(db, 1, 2.0); }},
-        {"take a recipe off", [&] { takeRecipeOffPlanner(db, 4); }},
-        {"read the user's state", [&] { readUserState(db); }},
-        {"remove the own entries", [&] { removePlannerGroup(db, 0); }},
-        {"clear the struck entries", [&] { clearStruckPlannerEntries(db); }},
-        {"clear the planner", [&] { clearPlanner(db); }},
+    const std::vector<std::pair<const char*, std::function<bool()>>> actions = {
+        {"planner contents", [&] { readPlannerContents(db); return true; }},
+        {"shopping categories", [&] { readShoppingCategories(db, 1); return true; }},
+        {"shopping items", [&] { readShoppingRows(db); return true; }},
+        {"overlay counts", [&] { readNavOverlayCounts(state, &db); return true; }},
+        {"shopping rows", [&] { readShoppingListRows(db, 3); return true; }},
+        {"strike an entry", [&] { return setPlannerEntryBuy(db, {.recipe = 1, .ingredient = 117, .unit = 1}, 0); }},
+        {"tick off items", [&] { return tickOffShoppingEntries(db, {ShoppingItemKey{.ingredient = 81, .unit = 60}}); }},
+        {"tick off a category", [&] { return tickOffShoppingCategory(db, 3); }},
+        {"store an own entry", [&] { return storeOwnEntry(db, 9999, "Kerzen", {.amount = 2, .unit = 60}); }},
+        {"put a recipe on", [&] { return putRecipeOnPlanner(db, 4); }},
+        {"count struck entries", [&] { countStruckEntries(db, 1); return true; }},
+        {"scale a recipe", [&] { return scaleRecipeEntries(db, 1, 2.0); }},
+        {"take a recipe off", [&] { return takeRecipeOffPlanner(db, 4); }},
+        {"read the user's state", [&] { return readUserState(db).has_value(); }},
+        {"remove the own entries", [&] { return removePlannerGroup(db, 0); }},
+        {"clear the struck entries", [&] { return clearStruckPlannerEntries(db); }},
+        {"clear the planner", [&] { return clearPlanner(db); }},
     };
     for (const auto& [name, action] : actions) {
         const std::vector<std::string> statements = statementsOf(action);

@@ -140,7 +140,7 @@ TEST_F(ResultList, ComingBackToTheSameListKeepsItsRowsAndReadsNothing)
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R3_rezept");
     std::vector<std::string> listReads;
-    db().setStatementListener([&listReads](std::string_view sql) {
+    app().olvDataBase().setStatementListener([&listReads](std::string_view sql) {
         if (sql.find("olvapp_recipecat") != std::string_view::npos && sql.find("r.uid IN") != std::string_view::npos) {
             listReads.emplace_back(sql);
         }

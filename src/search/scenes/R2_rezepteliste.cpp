@@ -42,6 +42,12 @@ constexpr float titleBoxLines = 2.4f;   // of baseFont: two lines show, the thir
 constexpr float highlightPressedAlpha = 0.5f;
 constexpr float friction = 0.98f;
 
+// Grows with every change to the tables the rows show.
+std::int64_t shownRowsChangeCount(const Database& db)
+{
+    return db.changeCount("olvapp_recipe") + db.changeCount("olvapp_recipecat");
+}
+
 } // namespace
 
 R2_rezepteliste::R2_rezepteliste(App& app)
@@ -77,7 +83,7 @@ void R2_rezepteliste::onWillEnter()
 bool R2_rezepteliste::showsCurrentRecords() const
 {
     return table_ && shownList_.isSameListAs(app_.navigationState().searchRecipeList) &&
-           readAtChange_ == app_.olvDataBase().changeCount();
+           readAtChange_ == shownRowsChangeCount(app_.olvDataBase());
 }
 
 // Where a new build would stand: at the stored offset under the same conditions, else at the top.
@@ -110,7 +116,7 @@ void R2_rezepteliste::build()
     const Database& db = app_.olvDataBase();
     shownList_ = app_.navigationState().searchRecipeList;
     records_ = RecipeListRecords(db, shownList_.items(), layout_.titleCut);
-    readAtChange_ = db.changeCount();
+    readAtChange_ = shownRowsChangeCount(db);
 
     auto tableGround = content_->insert(std::make_shared<Rect>(area.width, area.height));
     tableGround->fill = DesignTokens::Green100.color();
@@ -217,7 +223,7 @@ void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point c
     const bool isFavorite = record.favorite != "1";
     record.favorite.assign(1, isFavorite ? '1' : '0');
     showRowToggleIcon(toggle, favoriteToggleIcon, isFavorite, centre);
-    const std::int64_t before = db.changeCount();
+    const std::int64_t before = shownRowsChangeCount(db);
     if (!setRecipeFavorite(db, record.uid, isFavorite)) {
         const auto stored = readRecipeMarks(db, record.uid);
         const bool storedFavorite = stored ? stored->favorite : !isFavorite;
@@ -227,7 +233,7 @@ void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point c
     }
     // The kept record shows what is stored: a write of its own leaves the rows current.
     if (readAtChange_ == before) {
-        readAtChange_ = db.changeCount();
+        readAtChange_ = shownRowsChangeCount(db);
     }
 }
 

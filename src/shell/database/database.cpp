@@ -57,13 +57,36 @@ int tellListener(unsigned type, void* context, void* statement, void*)
 
 } // namespace
 
+Database::Database(sqlite3* db) : db_(db)
+{
+    countChanges();
+}
+
+// Every row a statement inserts, changes or deletes is counted under its table.
+void Database::countChanges()
+{
+    sqlite3_update_hook(
+        db_,
+        [](void* counts, int, const char*, const char* table, sqlite3_int64) {
+            auto& rows = static_cast<ChangeCounts*>(counts)->rows;
+            const std::string_view name = table != nullptr ? table : "";
+            auto it = rows.find(name);
+            if (it == rows.end()) {
+                it = rows.emplace(std::string(name), 0).first;
+            }
+            ++it->second;
+        },
+        changes_.get());
+}
+
 Database::~Database()
 {
     close();
 }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), earlierChanges_(other.earlierChanges_),
+    : db_(std::exchange(other.db_, nullptr)),
+      changes_(std::exchange(other.changes_, std::make_unique<ChangeCounts>())),
       listener_(std::move(other.listener_)),
       failures_(std::exchange(other.failures_, std::make_shared<StatementFailures>()))
 {
@@ -74,8 +97,11 @@ Database& Database::operator=(Database&& other) noexcept
     if (this != &other) {
         close();
         db_ = std::exchange(other.db_, nullptr);
-        // One for the change of file; then on with what the new connection changes from now.
-        earlierChanges_ += 1 - (db_ ? sqlite3_total_changes64(db_) : 0);
+        // The counts go on, one up for the change of file, with what the new connection changes.
+        ++changes_->files;
+        if (db_ != nullptr) {
+            countChanges();
+        }
         listener_ = std::move(other.listener_);
         failures_ = std::exchange(other.failures_, std::make_shared<StatementFailures>());
     }
@@ -103,16 +129,17 @@ void Database::close()
     if (db_ == nullptr) {
         return;
     }
-    earlierChanges_ += sqlite3_total_changes64(db_);
+    sqlite3_update_hook(db_, nullptr, nullptr);
     sqlite3_trace_v2(db_, 0, nullptr, nullptr);
     listener_.reset();
     // close_v2 waits for statements that are still alive before it lets go.
     sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
-std::int64_t Database::changeCount() const
+std::int64_t Database::changeCount(std::string_view table) const
 {
-    return earlierChanges_ + (db_ ? sqlite3_total_changes64(db_) : 0);
+    const auto it = changes_->rows.find(table);
+    return changes_->files + (it != changes_->rows.end() ? it->second : 0);
 }
 
 void Database::setStatementListener(StatementListener listener)

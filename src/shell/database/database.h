@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -69,10 +70,12 @@ public:
     // True while a transaction is open (SQLite ends one itself after some errors).
     bool inTransaction() const;
 
-    // Grows with every row a statement of this handle inserts, changes or deletes, and
-    // with every other file moved into the handle; never goes back. Rows read earlier
-    // are still as stored while it shows the value it had when they were read.
-    std::int64_t changeCount() const;
+    // Grows with every row of `table` that a statement of this handle inserts, changes
+    // or deletes, and with every other file moved into the handle; never goes back.
+    // Rows read from the table earlier are still as stored while it shows the value it
+    // had when they were read. (A DELETE without WHERE, which SQLite runs as a truncation,
+    // is not seen; the app empties no table it keeps rows of.)
+    std::int64_t changeCount(std::string_view table) const;
 
     // Told of every statement the open connection starts, with its text as written
     // (parameters not filled in); until the connection closes. Tests inspect the
@@ -80,10 +83,18 @@ public:
     void setStatementListener(StatementListener listener);
 
 private:
-    explicit Database(sqlite3* db) : db_(db) {}
+    // Rows changed per table, and the files moved into the handle; what SQLite's update
+    // hook of the open connection counts into.
+    struct ChangeCounts {
+        std::int64_t files = 0;
+        std::map<std::string, std::int64_t, std::less<>> rows;
+    };
+
+    explicit Database(sqlite3* db);
+    void countChanges();
 
     sqlite3* db_ = nullptr;
-    std::int64_t earlierChanges_ = 0; // of connections this handle held before
+    std::unique_ptr<ChangeCounts> changes_ = std::make_unique<ChangeCounts>(); // its address is the hook's
     std::unique_ptr<StatementListener> listener_; // its address is what SQLite holds
     std::shared_ptr<StatementFailures> failures_ = std::make_shared<StatementFailures>();
 };

@@ -26,17 +26,20 @@ struct DatabaseHandleTest : ::testing::Test {
     static std::int64_t cacheKiB(const Database& db) { return -db.count("PRAGMA cache_size"); }
 };
 
-TEST_F(DatabaseHandleTest, theChangeCountGrowsWithWritesAndNotWithReads)
+TEST_F(DatabaseHandleTest, aTablesChangeCountGrowsWithItsWritesOnly)
 {
     Database db = makeFile("a.sqlite", 3);
-    const std::int64_t start = db.changeCount();
-    db.count("SELECT COUNT(*) FROM t");
-    EXPECT_EQ(db.changeCount(), start);
-    ASSERT_TRUE(db.execute("UPDATE t SET v = 'x' WHERE id = 2"));
-    EXPECT_GT(db.changeCount(), start);
-    const std::int64_t afterWrite = db.changeCount();
+    ASSERT_TRUE(db.runScript("CREATE TABLE other (id INTEGER PRIMARY KEY)").ok);
+    const std::int64_t start = db.changeCount("t");
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM t"), 3);
+    ASSERT_TRUE(db.execute("INSERT INTO other (id) VALUES (1)"));
     ASSERT_TRUE(db.execute("UPDATE t SET v = 'x' WHERE id = 99")); // no row changes
-    EXPECT_EQ(db.changeCount(), afterWrite);
+    EXPECT_EQ(db.changeCount("t"), start);
+    ASSERT_TRUE(db.execute("UPDATE t SET v = 'x' WHERE id = 2"));
+    EXPECT_GT(db.changeCount("t"), start);
+    const std::int64_t afterUpdate = db.changeCount("t");
+    ASSERT_TRUE(db.execute("DELETE FROM t WHERE id = 3"));
+    EXPECT_GT(db.changeCount("t"), afterUpdate);
 }
 
 // A new connection counts from 0; the handle must still never show a count it had.
@@ -44,19 +47,21 @@ TEST_F(DatabaseHandleTest, theChangeCountNeverComesBackWhenAnotherFileIsMovedIn)
 {
     Database db = makeFile("a.sqlite", 3);
     makeFile("b.sqlite", 3).close();
-    std::vector<std::int64_t> seen{db.changeCount()};
+    std::vector<std::int64_t> seen{db.changeCount("t")};
     db = *Database::open(dir.path() / "b.sqlite");
-    seen.push_back(db.changeCount());
+    seen.push_back(db.changeCount("t"));
     db.close();
     db = *Database::open(dir.path() / "a.sqlite");
-    seen.push_back(db.changeCount());
+    seen.push_back(db.changeCount("t"));
     ASSERT_TRUE(db.execute("UPDATE t SET v = 'y'"));
-    seen.push_back(db.changeCount());
+    seen.push_back(db.changeCount("t"));
     for (std::size_t i = 1; i < seen.size(); ++i) {
         EXPECT_GT(seen[i], seen[i - 1]) << "at " << i;
     }
     Database moved = std::move(db);
-    EXPECT_EQ(moved.changeCount(), seen.back());
+    EXPECT_EQ(moved.changeCount("t"), seen.back());
+    ASSERT_TRUE(moved.execute("UPDATE t SET v = 'z' WHERE id = 1"));
+    EXPECT_GT(moved.changeCount("t"), seen.back());
 }
 
 TEST_F(DatabaseHandleTest, thePageCacheHoldsTheFileWithinItsBound)
