@@ -87,6 +87,8 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parent, flo
         } else {
             drawChildren(*group, m, alpha);
         }
+    } else if (liesOutsideClip(object, m)) {
+        return; // nothing of it would show; a text off screen is not even rasterised
     } else if (const auto* rect = dynamic_cast<const Rect*>(&object)) {
         drawRect(*rect, m, alpha);
     } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
@@ -164,6 +166,31 @@ Point Renderer::textExtent(const Text& text)
     }
     return {static_cast<float>(entry->pixelWidth) / pixelsPerUnit_,
             static_cast<float>(entry->pixelHeight) / pixelsPerUnit_};
+}
+
+// Whether an upright shape, text or image lies wholly outside the clip in force, with
+// room for smoothed edges, strokes and a text's glyphs beyond its layout box.
+bool Renderer::liesOutsideClip(const DisplayObject& object, const Affine& m) const
+{
+    if (!m.isUprightBox()) {
+        return false;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(target_.sdlRenderer(), &clip);
+    if (SDL_RectEmpty(&clip)) {
+        return false;
+    }
+    float width = object.width();
+    float room = 2.0f;
+    if (const auto* rect = dynamic_cast<const Rect*>(&object)) {
+        room += rect->strokeWidth * pixelsPerUnit_;
+    } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
+        width = std::max(width, text->wrapWidth());
+        room += text->height() * pixelsPerUnit_ / 2.0f;
+    }
+    const PixelBox box = transformedBox(m, 0.0f, 0.0f, width, object.height());
+    return box.x1 + room < static_cast<float>(clip.x) || box.y1 + room < static_cast<float>(clip.y) ||
+           box.x0 - room > static_cast<float>(clip.x + clip.w) || box.y0 - room > static_cast<float>(clip.y + clip.h);
 }
 
 // The children inside the clip box (its upright bounding box when rotated) and the clip in force.

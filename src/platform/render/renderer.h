@@ -27,8 +27,9 @@ class Text;
 // Draws the display tree into a render target: the same code for the window and
 // for offscreen surfaces. Opacity multiplies down the tree; a faded group with more
 // than one child shown is composed as one layer and faded as a whole. Invisible
-// objects and everything in them are skipped, a clipped group shows its children only inside
-// its clip box, and the area outside the content area is black.
+// objects and everything in them are skipped, and so are shapes, texts and images that lie
+// wholly outside the clip; a clipped group shows its children only inside its clip box,
+// and the area outside the content area is black.
 class Renderer {
 public:
     Renderer(RenderTarget& target, const SdlTextEngine& text, ImageStore& images);
@@ -44,6 +45,7 @@ public:
 
 private:
     void drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha);
+    bool liesOutsideClip(const DisplayObject& object, const Affine& m) const;
     void drawChildren(const Group& group, const Affine& m, float alpha);
     void drawLayered(const Group& group, const Affine& m, float alpha);
     bool copyBackdrop(const SDL_Rect& box, SDL_Texture* layer);

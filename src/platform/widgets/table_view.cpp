@@ -18,6 +18,16 @@ void TableView::insertRow(float height, Color rowColor)
     setContentHeight(totalHeight_); // draws the rows that came into view
 }
 
+void TableView::insertRows(std::size_t count, float height, Color rowColor)
+{
+    rows_.reserve(rows_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        rows_.push_back({totalHeight_, std::max(0.0f, height), rowColor});
+        totalHeight_ += rows_.back().height;
+    }
+    setContentHeight(totalHeight_);
+}
+
 void TableView::deleteAllRows()
 {
     forgetTouch();

@@ -54,6 +54,8 @@ public:
 
     // Appends a row; it is drawn at once when it lies near the visible part.
     void insertRow(float height, Color rowColor = white);
+    // Appends `count` rows of one height at once, drawing those near the visible part.
+    void insertRows(std::size_t count, float height, Color rowColor = white);
     void deleteAllRows();
 
     std::size_t rowCount() const { return rows_.size(); }

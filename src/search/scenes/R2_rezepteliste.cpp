@@ -135,9 +135,7 @@ void R2_rezepteliste::build()
                                         openRecipe(index);
                                     }
                                 }});
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        table_->insertRow(layout_.rowHeight, DesignTokens::Green100.color());
-    }
+    table_->insertRows(records_.size(), layout_.rowHeight, DesignTokens::Green100.color());
 
     const NavigationState& state = app_.navigationState();
     if (static_cast<int>(records_.size()) == state.recipeResultListAmount) {

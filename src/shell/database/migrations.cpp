@@ -1,6 +1,6 @@
 #include "shell/database/migrations.h"
 
-#include "shell/database/planner_indexes.h"
+#include "shell/database/app_indexes.h"
 #include "shell/database/table_columns.h"
 
 #include <string>
@@ -38,7 +38,7 @@ bool runStartUpMigration(const Database& db)
 {
     const bool fresh = addFreshColumn(db);
     const bool favorite = addFavoriteColumn(db);
-    const bool indexes = addPlannerIndexes(db);
+    const bool indexes = addAppIndexes(db);
     return fresh && favorite && indexes;
 }
 

@@ -15,7 +15,7 @@ namespace olv {
 [[nodiscard]] bool addFavoriteColumn(const Database& db);
 
 // At every start, right after the live file is opened: `fresh`, then `favorite`, then
-// the planner's indexes.
+// the app's indexes.
 [[nodiscard]] bool runStartUpMigration(const Database& db);
 
 // On a downloaded file, before the user's state is copied into it: the four planner

@@ -1,19 +1,42 @@
 #include "shell/database/recipe_list_records.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace olv {
 
+namespace {
+
+// From this length on, the uids with a record are found in one pass over all recipes.
+constexpr std::size_t longList = 2000;
+
+// The uids of `uids` that have a record, and perhaps others: for a long list every
+// recipe with its category (found by the category index without reading a recipe
+// row), else only the list's, a few hundred uids a statement.
+std::unordered_set<std::int64_t> uidsWithRecord(const Database& db, std::span<const int> uids)
+{
+    std::unordered_set<std::int64_t> found;
+    const auto keep = [&found](const Statement& row) { found.insert(row.integerOr("uid", 0)); };
+    if (uids.size() < longList) {
+        visitListedRecipes(db, uids, "r.uid AS uid", std::nullopt, keep);
+        return found;
+    }
+    Statement rows = db.prepare("SELECT r.uid AS uid " + std::string(recipeListJoin));
+    while (rows.next()) {
+        keep(rows);
+    }
+    return found;
+}
+
+} // namespace
+
 RecipeListRecords::RecipeListRecords(const Database& db, std::span<const int> uids, std::size_t titleLength)
     : titleLength_(titleLength)
 {
-    std::unordered_set<std::int64_t> listed;
-    listed.reserve(uids.size());
-    visitListedRecipes(db, uids, "r.uid AS uid", std::nullopt,
-                       [&listed](const Statement& row) { listed.insert(row.integerOr("uid", 0)); });
-    records_.reserve(listed.size());
+    const std::unordered_set<std::int64_t> listed = uidsWithRecord(db, uids);
+    records_.reserve(uids.size());
     for (std::size_t i = 0; i < uids.size(); ++i) {
         if (listed.contains(uids[i])) {
             records_.push_back(RecipeListRow{.uid = uids[i], .position = i + 1});

@@ -1,7 +1,7 @@
 #include "shell/update/merge_downloaded_database.h"
 
 #include "shell/database/migrations.h"
-#include "shell/database/planner_indexes.h"
+#include "shell/database/app_indexes.h"
 #include "shell/database/transaction.h"
 #include "shell/update/database_swap.h"
 #include "shell/update/downloaded_database_check.h"
@@ -35,8 +35,8 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
     if (!runDownloadMigration(downloaded)) {
         return failed<FreshRecipeList>("migrating the downloaded database");
     }
-    if (!addPlannerIndexes(downloaded)) {
-        return failed<FreshRecipeList>("adding the planner's indexes");
+    if (!addAppIndexes(downloaded)) {
+        return failed<FreshRecipeList>("adding the app's indexes");
     }
 
     reach(probe, MergeStep::readUserState, &downloaded);

@@ -477,6 +477,19 @@ int darkPixelsIn(const OffscreenTarget& target, int x0, int y0, int x1, int y1)
     return n;
 }
 
+// A text below the screen costs no rasterising; one reaching into it is drawn.
+TEST_F(RenderFixture, ATextWhollyOutsideTheScreenIsSkippedAndOneAtItsEdgeDrawn)
+{
+    auto below = stage.root().insert(std::make_shared<Text>(text, "Il", TextStyle{"KelvoSansOffice-Bold", 20.0f}));
+    below->y = 200.0f;
+    draw();
+    EXPECT_EQ(renderer.cachedTextCount(), 0u);
+    below->y = 90.0f;
+    draw();
+    EXPECT_EQ(renderer.cachedTextCount(), 1u);
+    EXPECT_GT(darkPixelsIn(target, 0, 180, 40, 200), 0);
+}
+
 TEST_F(RenderFixture, TextsAreDrawnAlignedInTheirBoxAndCached)
 {
     auto left = stage.root().insert(std::make_shared<Text>(text, "Il", TextStyle{"KelvoSansOffice-Bold", 20.0f}, 100.0f,

@@ -133,6 +133,18 @@ TEST_F(TableViewTest, TwoThousandRowsDrawOnlyNearTheVisiblePart)
     EXPECT_EQ(rowTouches, (Trace{"press 1999", "release 1999"}));
 }
 
+TEST_F(TableViewTest, RowsAppendedAtOnceFollowTheRowsBefore)
+{
+    auto table = makeTable(0, 1, 10.0f);
+    table->insertRows(3, 30.0f);
+    EXPECT_EQ(table->rowCount(), 4u);
+    EXPECT_FLOAT_EQ(table->rowTop(3), 70.0f);
+    EXPECT_FLOAT_EQ(table->contentHeight(), 100.0f);
+    EXPECT_EQ(rendered, (std::vector<std::size_t>{0, 1, 2, 3}));
+    table->insertRows(0, 30.0f);
+    EXPECT_EQ(table->rowCount(), 4u);
+}
+
 TEST_F(TableViewTest, RowsWithTheirOwnHeightsAreFoundByPoint)
 {
     auto table = std::make_shared<TableView>(loop, touches, TableViewOptions{.scroll = {.width = 320, .height = 400}});

@@ -79,7 +79,7 @@ TEST_F(MergeTest, TheNewerFileGoesLiveWithTheUsersState)
     EXPECT_FALSE(fs::exists(old()));
 }
 
-TEST_F(MergeTest, TheNewFileCarriesThePlannersIndexes)
+TEST_F(MergeTest, TheNewFileCarriesTheAppsIndexes)
 {
     placeDownload(newerDatabaseFile());
     ASSERT_EQ(Database::open(download())->count("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%onplanner'"), 0);
@@ -88,8 +88,8 @@ TEST_F(MergeTest, TheNewFileCarriesThePlannersIndexes)
 
     EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                                 "('olvapp_ingrediententry_onplanner', 'olvapp_ingrediententry_buy', "
-                                "'olvapp_recipe_onplanner')"),
-              3);
+                                "'olvapp_recipe_onplanner', 'olvapp_recipe_category')"),
+              4);
 }
 
 TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)

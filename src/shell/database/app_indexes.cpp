@@ -1,18 +1,19 @@
-#include "shell/database/planner_indexes.h"
+#include "shell/database/app_indexes.h"
 
 #include <array>
 #include <string_view>
 
 namespace olv {
 
-bool addPlannerIndexes(const Database& db)
+bool addAppIndexes(const Database& db)
 {
-    constexpr std::array<std::string_view, 3> indexes = {
+    constexpr std::array<std::string_view, 4> indexes = {
         "CREATE INDEX IF NOT EXISTS olvapp_ingrediententry_onplanner ON olvapp_ingrediententry (recipe) "
         "WHERE onplanner = 1",
         "CREATE INDEX IF NOT EXISTS olvapp_ingrediententry_buy ON olvapp_ingrediententry (ingredient) "
         "WHERE buy = 1",
         "CREATE INDEX IF NOT EXISTS olvapp_recipe_onplanner ON olvapp_recipe (title) WHERE onplanner = 1",
+        "CREATE INDEX IF NOT EXISTS olvapp_recipe_category ON olvapp_recipe (category)",
     };
     bool made = true;
     for (const std::string_view sql : indexes) {
