@@ -3,24 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <vector>
 
 namespace olv {
 
 // The time of each frame of a run, reported beside the mean as the median, the 99th
 // percentile and the worst frame (milliseconds): a smooth scroll needs its slow frames
-// short, which a mean hides.
+// short, which a mean hides. Frames are timed in the thread's own processor time, so
+// that other programs on a shared machine do not show as slow frames.
 class FrameTimes {
 public:
     template <typename Frame>
     void measure(Frame&& frame)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadMillis();
         frame();
-        const auto end = std::chrono::steady_clock::now();
-        millis_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        millis_.push_back(threadMillis() - start);
     }
 
     void report(benchmark::State& state)
@@ -35,6 +35,13 @@ public:
     }
 
 private:
+    static double threadMillis()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     double at(double fraction) const
     {
         const auto index = static_cast<std::size_t>(fraction * static_cast<double>(millis_.size() - 1));

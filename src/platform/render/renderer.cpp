@@ -307,12 +307,15 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& m, float alpha)
 void Renderer::drawText(const Text& text, const Affine& m, float alpha)
 {
     const TextTextureCache::Entry* entry = texts_.get(target_.sdlRenderer(), text_, text, pixelsPerUnit_);
-    if (entry == nullptr) {
+    if (entry == nullptr || !entry->texture) {
         return;
     }
-    const auto [w, h] = textExtent(text);
-    drawTexture(target_.sdlRenderer(), entry->texture.get(), SDL_Rect{0, 0, entry->pixelWidth, entry->pixelHeight},
-                entry->pixelWidth, entry->pixelHeight, m, w, h, toSdlColor(Color{1, 1, 1, text.color.a}, alpha));
+    // The inked part, at its place in the text's box.
+    const SDL_Rect& ink = entry->ink;
+    const auto units = [this](int pixels) { return static_cast<float>(pixels) / pixelsPerUnit_; };
+    const Affine inked = m.then(Affine{1.0f, 0.0f, 0.0f, 1.0f, units(ink.x), units(ink.y)});
+    drawTexture(target_.sdlRenderer(), entry->texture.get(), SDL_Rect{0, 0, ink.w, ink.h}, ink.w, ink.h, inked,
+                units(ink.w), units(ink.h), toSdlColor(Color{1, 1, 1, text.color.a}, alpha));
 }
 
 void Renderer::drawPlaceholder(float w, float h, const Affine& m, float alpha)

@@ -11,13 +11,15 @@
 namespace olv {
 
 // Rendered texts kept as textures, so a text is rasterised once and not on every
-// frame. An entry that no frame has drawn for a while is dropped.
+// frame. A texture holds only the part of the text's box that has ink, so drawing it
+// blends no empty pixels. An entry that no frame has drawn for a while is dropped.
 class TextTextureCache {
 public:
     struct Entry {
-        TexturePtr texture;
-        int pixelWidth = 0;
+        TexturePtr texture; // the inked part; null when the text has no ink
+        int pixelWidth = 0; // the text's whole box
         int pixelHeight = 0;
+        SDL_Rect ink{};     // the texture's place in the box
         uint64_t lastUsedFrame = 0;
     };
 
