@@ -11,6 +11,7 @@ namespace olv {
 namespace {
 
 constexpr float titleBandHeight = 50;
+constexpr float titleBandPadding = 8; // above and below a title of two lines
 constexpr float shadowHeight = 5;
 constexpr float confirmSize = 160;
 
@@ -117,6 +118,11 @@ void P3_mengeeinheit::buildTitleBand()
                                                       app_.navigationState().addIngred.title,
                                                       TextStyle{d.myFonts.sansBold, size}, d.layoutWidth,
                                                       TextAlign::center));
+    // A title too long for one line takes the base font, in the whole lines the band holds.
+    if (title->layout().lines.size() > 1) {
+        title->setStyle(TextStyle{d.myFonts.sansBold, d.fontSize.baseFont});
+        title->setMaxHeight(titleBandHeight - 2 * titleBandPadding);
+    }
     title->color = white;
     title->x = d.screenPadding.left;
     title->y = top + (titleBandHeight - title->height()) / 2;
