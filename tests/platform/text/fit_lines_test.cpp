@@ -1,19 +1,13 @@
 #include "platform/text/fit_lines.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace olv {
 namespace {
 
-// One unit per character (UTF-8 continuation bytes do not count).
-float charCount(std::string_view s)
-{
-    float n = 0.0f;
-    for (char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0.0f : 1.0f;
-    }
-    return n;
-}
+// One unit per character.
+float charCount(std::string_view s) { return static_cast<float>(utf8Characters(s).size()); }
 
 using Lines = std::vector<std::string>;
 
