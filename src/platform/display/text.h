@@ -23,7 +23,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     float wrapWidth() const { return wrapWidth_; }
     void setWrapWidth(float w);
     // At most this many lines (0: any number), and at most as many whole lines as
@@ -34,7 +33,6 @@ public:
     float maxHeight() const { return maxHeight_; }
     void setMaxHeight(float h);
     TextAlign align() const { return align_; }
-    void setAlign(TextAlign align) { align_ = align; }
 
     const TextLayout& layout() const;
     float width() const override { return layout().width; }
