@@ -102,9 +102,10 @@ void RecipePage::buildUnavailablePage()
 {
     const DesignTokens& design = app_.design();
     startFrame(white);
-    auto text = addText(unavailableText, design.myFonts.sansRegular, design.fontSize.baseFont, black,
-                        design.layoutWidth);
-    text->setAlign(TextAlign::center);
+    auto text = page_->content().insert(std::make_shared<Text>(app_.platform().textEngine(), unavailableText,
+                                                               TextStyle{design.myFonts.sansRegular,
+                                                                         design.fontSize.baseFont},
+                                                               design.layoutWidth, TextAlign::center));
     text->x = design.screenPadding.left;
     text->y = design.scrollerLayout.LayoutStart + (design.visibleScreenHeight - text->height()) / 2;
     page_->advance(design.scrollerLayout.LayoutStart + design.visibleScreenHeight - page_->y());
