@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace olv {
@@ -75,6 +76,11 @@ public:
     // The last step of start-up: every hardware key goes to onHardwareKey from now on.
     void registerHardwareKeyHandler();
 
+    // A notice of start-up (the recipe database was replaced) kept for the moment
+    // the title scene hands over to the search; shown there once.
+    void keepNoticeForAfterTitle(AlertRequest notice) { noticeAfterTitle_ = std::move(notice); }
+    void showNoticeAfterTitle();
+
 private:
     void registerScenes();
 
@@ -91,6 +97,7 @@ private:
     SceneManagerControl sceneControl_;
     Navigation navigation_;
     HardwareBackKey backKey_;
+    std::optional<AlertRequest> noticeAfterTitle_;
     // Last, so that the scenes, which hold the App by reference, go first.
     SceneManager scenes_;
 };
