@@ -107,8 +107,8 @@ TEST_F(ChefsList, AChefWithOneRecipeOpensTheRecipePage)
 
 TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
 {
-    app().olvDataBase().execute(
-        "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')");
+    EXPECT_TRUE(app().olvDataBase().execute(
+        "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')"));
     openResultList({4, 9});
     go("R5_kochpatenliste");
     const SharedList<int> before = state().searchRecipeList;

@@ -33,7 +33,9 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("opening a transaction");
     }
     reach(probe, MergeStep::migrateDownload, &downloaded);
-    runDownloadMigration(downloaded);
+    if (!runDownloadMigration(downloaded)) {
+        return failed<FreshRecipeList>("migrating the downloaded database");
+    }
     if (!clearPlannerState(downloaded)) {
         return failed<FreshRecipeList>("clearing the planner of the downloaded file");
     }
@@ -56,15 +58,13 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("carrying the own entries");
     }
     reach(probe, MergeStep::markFresh, &downloaded);
-    addFreshColumn(downloaded);
-    if (!clearFreshMarks(downloaded) || !markFreshRecipes(live, downloaded)) {
-        return failed<FreshRecipeList>("reading the recipe uids");
+    if (!addFreshColumn(downloaded) || !clearFreshMarks(downloaded) || !markFreshRecipes(live, downloaded)) {
+        return failed<FreshRecipeList>("marking the fresh recipes");
     }
     FreshRecipeList fresh = getFreshRecipeList(downloaded);
 
     reach(probe, MergeStep::carryFavorites, &downloaded);
-    addFavoriteColumn(downloaded);
-    if (!clearFavorites(downloaded) || !carryFavorites(downloaded, state->favorites)) {
+    if (!addFavoriteColumn(downloaded) || !clearFavorites(downloaded) || !carryFavorites(downloaded, state->favorites)) {
         return failed<FreshRecipeList>("carrying the favourites");
     }
     if (!holdsEverythingTheAppReads(downloaded)) {
