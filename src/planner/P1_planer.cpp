@@ -439,20 +439,33 @@ void P1_planer::strikeEntry(std::size_t i) { setEntryBuy(i, 0); }
 void P1_planer::unstrikeEntry(std::size_t i) { setEntryBuy(i, 1); }
 
 // Every standing row of the group that stands for the same entries changes with
-// the database; nothing moves and the counts stay.
+// the database; nothing moves and the counts stay. A failed write leaves the file
+// as it was, and the rows show that again.
 void P1_planer::setEntryBuy(std::size_t i, int buy)
 {
     const std::vector<std::size_t> same = sameEntryRows(plannerRow_, i);
-    setRowsBuy(plannerRow_, same, buy);
-    for (const std::size_t j : same) {
-        rowViews_[j].strike->isVisible = buy == 0;
+    showRowsBuy(same, buy);
+    if (!setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy)) {
+        showRowsBuy(same, buy == 0 ? 1 : 0);
+        app_.sayChangeNotStored();
     }
-    setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy);
 }
 
+void P1_planer::showRowsBuy(const std::vector<std::size_t>& rows, int buy)
+{
+    setRowsBuy(plannerRow_, rows, buy);
+    for (const std::size_t j : rows) {
+        rowViews_[j].strike->isVisible = buy == 0;
+    }
+}
+
+// A failed write leaves the file and the rows as they were.
 void P1_planer::removeGroup(std::int64_t recipeID)
 {
-    removePlannerGroup(app_.olvDataBase(), recipeID);
+    if (!removePlannerGroup(app_.olvDataBase(), recipeID)) {
+        app_.sayChangeNotStored();
+        return;
+    }
     if (recipeID > 0) {
         dropFromRecipeOnPlannerList(app_.navigationState(), recipeID);
     }
@@ -476,7 +489,10 @@ void P1_planer::clearAllEntries()
                 if (alive.expired() || button != 2) {
                     return;
                 }
-                clearPlanner(app_.olvDataBase());
+                if (!clearPlanner(app_.olvDataBase())) {
+                    app_.sayChangeNotStored();
+                    return;
+                }
                 fadeRows(markAllForClearing(plannerRow_), 0, clearAllFadeMs);
                 app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
             },
@@ -485,7 +501,10 @@ void P1_planer::clearAllEntries()
 
 void P1_planer::clearMarkedEntries()
 {
-    clearStruckPlannerEntries(app_.olvDataBase());
+    if (!clearStruckPlannerEntries(app_.olvDataBase())) {
+        app_.sayChangeNotStored();
+        return;
+    }
     fadeRows(markStruckForClearing(plannerRow_), clearMarkedAlpha, clearMarkedFadeMs);
     app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
 }

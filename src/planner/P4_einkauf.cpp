@@ -239,7 +239,7 @@ P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)
                                  .fadeBackMs = pressFadeMs,
                                  .restyle = look},
                      [this, i] { tickItem(i); });
-    return EntryView{.group = group};
+    return EntryView{.group = group, .text = text};
 }
 
 void P4_einkauf::fillCountLines(bool entering)
@@ -280,13 +280,23 @@ void P4_einkauf::showSortButton(bool shown)
                       owner());
 }
 
+// A failed write leaves the file as it was, and the list shows that again: the
+// entries are put back and nothing fades.
 void P4_einkauf::tickItem(std::size_t i)
 {
+    const std::vector<ShoppingEntry> before = shoppingEntry_;
     const TickOff ticked = tickOffItem(shoppingEntry_, i);
     if (ticked.empty()) {
         return;
     }
-    tickOffShoppingEntries(app_.olvDataBase(), shoppingEntry_[i].keys);
+    if (!tickOffShoppingEntries(app_.olvDataBase(), shoppingEntry_[i].keys)) {
+        shoppingEntry_ = before;
+        if (i < entryViews_.size() && entryViews_[i].text) {
+            entryViews_[i].text->color = black;
+        }
+        app_.sayChangeNotStored();
+        return;
+    }
     fadeEntries(ticked.items, itemFadeMs);
     if (ticked.header) {
         fadeEntries({*ticked.header}, headerFadeMs);
@@ -297,11 +307,16 @@ void P4_einkauf::tickItem(std::size_t i)
 
 void P4_einkauf::tickCategory(std::size_t i)
 {
+    const std::vector<ShoppingEntry> before = shoppingEntry_;
     const TickOff ticked = tickOffCategory(shoppingEntry_, i);
     if (ticked.empty()) {
         return;
     }
-    tickOffShoppingCategory(app_.olvDataBase(), shoppingEntry_[i].categoryID);
+    if (!tickOffShoppingCategory(app_.olvDataBase(), shoppingEntry_[i].categoryID)) {
+        shoppingEntry_ = before;
+        app_.sayChangeNotStored();
+        return;
+    }
     fadeEntries({i}, headerFadeMs);
     fadeEntries(ticked.items, categoryItemFadeMs);
     startCompaction();

@@ -48,7 +48,9 @@ void RecipePage::onWillEnter()
 
     content_ = readRecipePageContent(app_.olvDataBase(), uid_);
     if (content_.recipe) {
-        scaleRecipeEntries(app_.olvDataBase(), uid_, pageFactor(*content_.recipe));
+        // Only brings the stored amounts in line with the stored portions; the page
+        // shows amounts of its own, and a failure has been logged by the statement.
+        static_cast<void>(scaleRecipeEntries(app_.olvDataBase(), uid_, pageFactor(*content_.recipe)));
     }
     buildPage();
 }

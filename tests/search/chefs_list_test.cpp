@@ -47,9 +47,9 @@ TEST_F(ChefsList, ChefsStandByLastNameWithTheirCutDescriptions)
     for (const MentorRow& chef : chefs) {
         lastNames.push_back(chef.lastname);
     }
-    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Brenner", "Carstens", "Dorn", "Hofmann",
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Brückner", "Carstens", "Dorn", "Hofmann",
                                                    "Keskin", "Kranz", "Lindner", "Neumann", "Schmidt", "Sommerfeld",
-                                                   "Vogt", "Wagner", "de Groot", "von Hagen", "Özdemir"}));
+                                                   "Vogt", "Wagner", "de Groot", "von Hagen", "Öztürk"}));
     // Albrecht's 121 characters end in "...", inside the last word.
     ASSERT_EQ(chefs[0].nchars, 121);
     EXPECT_TRUE(f.host.findText(shownDescription(chefs[0], 120)));

@@ -194,7 +194,13 @@ void R2_rezepteliste::onTouchFavSensor(std::size_t index, Group& toggle, Point c
     const bool isFavorite = record.favorite != "1";
     record.favorite.assign(1, isFavorite ? '1' : '0');
     showRowToggleIcon(toggle, favoriteToggleIcon, isFavorite, centre);
-    setRecipeFavorite(app_.olvDataBase(), record.uid, isFavorite);
+    if (!setRecipeFavorite(app_.olvDataBase(), record.uid, isFavorite)) {
+        const auto stored = readRecipeMarks(app_.olvDataBase(), record.uid);
+        const bool storedFavorite = stored ? stored->favorite : !isFavorite;
+        record.favorite.assign(1, storedFavorite ? '1' : '0');
+        showRowToggleIcon(toggle, favoriteToggleIcon, storedFavorite, centre);
+        app_.sayChangeNotStored();
+    }
 }
 
 void R2_rezepteliste::openRecipe(std::size_t index)

@@ -142,12 +142,12 @@ TEST_F(ListRowsTest, ChefsComeInByteOrderOfTheirLastNames)
         order.push_back(chef.firstname + " " + chef.lastname);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Jonas Albrecht",   "Anna Berger",      "Zoe Berger",
-                                               "Matthias Brenner", "Hinrich Carstens", "Karl-Heinz Dorn",
+                                               "Matthias Brückner", "Hinrich Carstens", "Karl-Heinz Dorn",
                                                "Ingrid Hofmann",   "Derya Keskin",     "Tobias Kranz",
                                                "Ruth Lindner",     "Paul Neumann",     "Lea Schmidt",
                                                "Greta Sommerfeld", "Johanna Vogt",     "Sophie Wagner",
                                                "Ed Zander",        "Sanne de Groot",   "Ute de Vries",
-                                               "Clara von Hagen",  "Mehmet Özdemir"}));
+                                               "Clara von Hagen",  "Mehmet Öztürk"}));
     const auto whole = readMentorRows(db);
     const auto cut = readMentorRows(db, 10);
     ASSERT_EQ(whole.size(), cut.size());
