@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   librsvg2-bin fonts-roboto-unhinted fonts-liberation2 xdg-utils
-  ffmpeg libmpv-dev
+  ffmpeg libmpv-dev libmpv2 libcurl4
   libunibreak-dev libhyphen-dev hyphen-de
 )
 missing=()

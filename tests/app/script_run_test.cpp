@@ -17,10 +17,9 @@ struct ProcessRun {
     std::string output;
 };
 
-// Runs the built olvapp with arguments; stdout and stderr together.
-ProcessRun runOlvapp(const std::string& args)
+// Runs a shell command; stdout and stderr together.
+ProcessRun runCommand(const std::string& command)
 {
-    const std::string command = (test::binaryDir() / "olvapp").string() + " " + args + " 2>&1";
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -33,6 +32,12 @@ ProcessRun runOlvapp(const std::string& args)
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// Runs the built olvapp with arguments.
+ProcessRun runOlvapp(const std::string& args)
+{
+    return runCommand((test::binaryDir() / "olvapp").string() + " " + args + " 2>&1");
 }
 
 TEST(OlvappBinary, RunsAScriptHeadless)
@@ -69,6 +74,17 @@ TEST(OlvappBinary, ScreenshotShortFormAndFlagErrors)
     const ProcessRun help = runOlvapp("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+// The film's player and the downloads open their libraries when first used: the
+// start loads neither.
+TEST(OlvappBinary, LoadsNeitherLibmpvNorLibcurlAtTheStart)
+{
+    const ProcessRun ldd = runCommand("ldd " + (test::binaryDir() / "olvapp").string() + " 2>&1");
+    ASSERT_EQ(ldd.status, 0) << ldd.output;
+    EXPECT_NE(ldd.output.find("libSDL2"), std::string::npos) << ldd.output;
+    EXPECT_EQ(ldd.output.find("libmpv"), std::string::npos) << ldd.output;
+    EXPECT_EQ(ldd.output.find("libcurl"), std::string::npos) << ldd.output;
 }
 
 } // namespace

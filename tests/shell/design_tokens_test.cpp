@@ -61,13 +61,24 @@ TEST(DesignTokens, ListButtonGapIsTwoDevicePixels)
     EXPECT_FLOAT_EQ(d.buttonHeight.listButtonDist, 2.0f / 3.0f);
 }
 
-TEST(DesignTokens, ColoursAreExactEightBitFractions)
+TEST(DesignTokens, ColourChannelsAreEightBitValuesOver255)
 {
-    EXPECT_EQ(DesignTokens::Green100dark20, colorToken(88, 140, 17));
-    EXPECT_FLOAT_EQ(DesignTokens::OrangeNavBar.R, 167.0f / 255.0f);
-    EXPECT_FLOAT_EQ(DesignTokens::buttonGreen80gradient.bottom.G, 112.0f / 255.0f);
-    const DesignTokens d = makeDesignTokens(phone, {}, 20);
-    EXPECT_EQ(d.Mehr.titleFontColor, DesignTokens::Green100dark20);
+    struct Case {
+        int r, g, b;
+        ColorToken expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {0.0f, 0.0f, 0.0f}},
+        {255, 255, 255, {1.0f, 1.0f, 1.0f}},
+        {88, 140, 17, {88.0f / 255.0f, 140.0f / 255.0f, 17.0f / 255.0f}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(colorToken(c.r, c.g, c.b), c.expected) << c.r << "," << c.g << "," << c.b;
+    }
+    const Color withAlpha = colorToken(255, 0, 51).color(0.5f);
+    EXPECT_FLOAT_EQ(withAlpha.r, 1.0f);
+    EXPECT_FLOAT_EQ(withAlpha.b, 0.2f);
+    EXPECT_FLOAT_EQ(withAlpha.a, 0.5f);
 }
 
 } // namespace

@@ -136,15 +136,6 @@ Bounds DisplayObject::stageBounds() const
     return b;
 }
 
-float DisplayObject::worldAlpha() const
-{
-    float a = 1.0f;
-    for (const DisplayObject* o = this; o != nullptr; o = o->parent_) {
-        a *= o->alpha;
-    }
-    return a;
-}
-
 bool DisplayObject::isShownOnStage() const
 {
     const DisplayObject* o = this;

@@ -81,8 +81,7 @@ public:
     Point stageToLocal(Point stage) const;
     // The object's own box in stage coordinates (rotation ignored for the box).
     Bounds stageBounds() const;
-    // Effective opacity and visibility through every ancestor.
-    float worldAlpha() const;
+    // Visible through every ancestor, up to the stage's root.
     bool isShownOnStage() const;
 
 private:

@@ -4,6 +4,13 @@
 
 namespace olv {
 
+Group::~Group()
+{
+    for (const auto& c : children_) {
+        c->parent_ = nullptr;
+    }
+}
+
 void Group::insertAt(std::size_t index, DisplayObjectPtr child)
 {
     if (!child || child.get() == this) {

@@ -24,6 +24,11 @@ public:
     // group measures exactly this box (scroll views).
     std::optional<ClipBox> clip;
 
+    Group() = default;
+    // Children that someone else still holds become free objects: none keeps a
+    // pointer to the group that is gone.
+    ~Group() override;
+
     // Appends the child on top (taking it out of any former parent) and returns it.
     template <typename T>
     std::shared_ptr<T> insert(std::shared_ptr<T> child)

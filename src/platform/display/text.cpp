@@ -17,12 +17,6 @@ void Text::setText(std::string text)
     }
 }
 
-void Text::setStyle(TextStyle style)
-{
-    style_ = std::move(style);
-    layout_.reset();
-}
-
 void Text::setWrapWidth(float w)
 {
     wrapWidth_ = w;

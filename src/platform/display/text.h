@@ -21,11 +21,9 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     float wrapWidth() const { return wrapWidth_; }
     void setWrapWidth(float w);
     TextAlign align() const { return align_; }
-    void setAlign(TextAlign align) { align_ = align; }
 
     const TextLayout& layout() const;
     float width() const override { return layout().width; }

@@ -60,8 +60,6 @@ void EventLoop::cancel(TimerId id)
     timerDue_.erase(it);
 }
 
-bool EventLoop::isPending(TimerId id) const { return timerDue_.contains(id); }
-
 void EventLoop::post(std::function<void()> action, const Owner& owner)
 {
     posted_.push_back({std::move(action), owner.token()});

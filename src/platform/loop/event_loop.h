@@ -47,7 +47,6 @@ public:
     // One-shot timer, fired once `delayMs` from now.
     TimerId after(int64_t delayMs, std::function<void()> action, const Owner& owner);
     void cancel(TimerId id);
-    bool isPending(TimerId id) const;
 
     // Work for the next turn of the loop (completions of downloads, alerts and the like).
     void post(std::function<void()> action, const Owner& owner);
@@ -63,6 +62,8 @@ public:
 
     // Work done on every frame after the tweens have moved (sprites, drawing).
     void addFrameListener(std::function<void(double elapsedMs)> listener, const Owner& owner);
+    // Listeners whose owner is gone are dropped on the next frame.
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     // Runs everything due by the clock's present time: posted work, timers and
     // tween ends in time order. Used by the window loop.

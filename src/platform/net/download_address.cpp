@@ -1,7 +1,6 @@
 #include "platform/net/download_address.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -15,19 +14,21 @@ namespace olv {
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    decltype(&curl_url_cleanup) cleanup;
+    void operator()(CURLU* u) const { cleanup(u); }
 };
 struct CurlText {
-    void operator()(char* s) const { curl_free(s); }
+    decltype(&curl_free) release;
+    void operator()(char* s) const { release(s); }
 };
 
-std::optional<std::string> urlPart(CURLU* url, CURLUPart part)
+std::optional<std::string> urlPart(const CurlFunctions& curl, CURLU* url, CURLUPart part)
 {
     char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) {
+    if (curl.urlGet(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) {
         return std::nullopt;
     }
-    const std::unique_ptr<char, CurlText> owned(raw);
+    const std::unique_ptr<char, CurlText> owned(raw, CurlText{curl.free});
     return std::string(raw);
 }
 
@@ -56,14 +57,14 @@ bool isLoopbackHost(const std::string& hostIn)
     return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
 }
 
-bool isPermittedDownloadAddress(const std::string& text)
+bool isPermittedDownloadAddress(const CurlFunctions& curl, const std::string& text)
 {
-    const std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    const std::unique_ptr<CURLU, UrlDeleter> url(curl.url(), UrlDeleter{curl.urlCleanup});
+    if (!url || curl.urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         return false;
     }
-    const auto scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    const auto host = urlPart(url.get(), CURLUPART_HOST);
+    const auto scheme = urlPart(curl, url.get(), CURLUPART_SCHEME);
+    const auto host = urlPart(curl, url.get(), CURLUPART_HOST);
     if (!scheme || !host || host->empty()) {
         return false;
     }

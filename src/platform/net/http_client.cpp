@@ -1,8 +1,7 @@
 #include "platform/net/http_client.h"
 
+#include "platform/net/curl_library.h"
 #include "platform/net/download_address.h"
-
-#include <curl/curl.h>
 
 #include <array>
 #include <chrono>
@@ -15,7 +14,12 @@ namespace olv {
 namespace {
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    void operator()(CURL* easy) const { cleanup(easy); }
+};
+struct MultiDeleter {
+    decltype(&curl_multi_cleanup) cleanup = nullptr;
+    void operator()(CURLM* multi) const { cleanup(multi); }
 };
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -42,12 +46,14 @@ struct HttpClient::Transfer {
     std::array<char, CURL_ERROR_SIZE> error{};
 };
 
-HttpClient::CurlGlobal::CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-HttpClient::CurlGlobal::~CurlGlobal() { curl_global_cleanup(); }
+struct HttpClient::Curl {
+    std::unique_ptr<CurlLibrary> library;
+    std::unique_ptr<CURLM, MultiDeleter> multi; // after the library: it goes first
 
-void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(multi); }
+    const CurlFunctions& f() const { return library->functions(); }
+};
 
-HttpClient::HttpClient(EventLoop& loop) : loop_(loop), multi_(curl_multi_init())
+HttpClient::HttpClient(EventLoop& loop) : loop_(loop)
 {
     loop_.addFrameListener([this](double) { poll(); }, owner_);
 }
@@ -70,7 +76,12 @@ HttpClient::RequestId HttpClient::download(const std::string& url, const std::fi
     transfer->onDone = std::move(onDone);
     transfer->owner = owner.token();
     const RequestId id = transfer->id;
-    if (!isPermittedDownloadAddress(url)) {
+    std::string error;
+    if (!openCurl(error)) {
+        deliver(*transfer, {.isError = true, .message = error});
+        return id;
+    }
+    if (!isPermittedDownloadAddress(curl_->f(), url)) {
         deliver(*transfer, {.isError = true, .message = "address not permitted: " + url});
         return id;
     }
@@ -82,31 +93,51 @@ HttpClient::RequestId HttpClient::download(const std::string& url, const std::fi
     return id;
 }
 
+bool HttpClient::openCurl(std::string& error)
+{
+    if (curl_) {
+        return true;
+    }
+    std::unique_ptr<CurlLibrary> library = CurlLibrary::load(error);
+    if (!library) {
+        return false;
+    }
+    const CurlFunctions& f = library->functions();
+    std::unique_ptr<CURLM, MultiDeleter> multi(f.multiInit(), MultiDeleter{f.multiCleanup});
+    if (!multi) {
+        error = "libcurl could not make a transfer set";
+        return false;
+    }
+    curl_ = std::make_unique<Curl>(Curl{std::move(library), std::move(multi)});
+    return true;
+}
+
 bool HttpClient::start(Transfer& t, const std::string& url)
 {
+    const CurlFunctions& f = curl_->f();
     t.file.reset(std::fopen(t.temp.c_str(), "wb"));
-    t.easy.reset(curl_easy_init());
-    if (!t.file || !t.easy || !multi_) {
+    t.easy = std::unique_ptr<CURL, EasyDeleter>(f.easyInit(), EasyDeleter{f.easyCleanup});
+    if (!t.file || !t.easy) {
         std::error_code ignored;
         std::filesystem::remove(t.temp, ignored);
         deliver(t, {.isError = true, .message = "cannot write " + t.temp.string()});
         return false;
     }
     CURL* e = t.easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOPROXY, noProxyHosts);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connectMs));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.totalMs));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "olvapp");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.file.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error.data());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_multi_add_handle(multi_.get(), e);
+    f.easySetopt(e, CURLOPT_URL, url.c_str());
+    f.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    f.easySetopt(e, CURLOPT_NOPROXY, noProxyHosts);
+    f.easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    f.easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    f.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    f.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connectMs));
+    f.easySetopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.totalMs));
+    f.easySetopt(e, CURLOPT_USERAGENT, "olvapp");
+    f.easySetopt(e, CURLOPT_WRITEFUNCTION, writeBody);
+    f.easySetopt(e, CURLOPT_WRITEDATA, t.file.get());
+    f.easySetopt(e, CURLOPT_ERRORBUFFER, t.error.data());
+    f.easySetopt(e, CURLOPT_PRIVATE, &t);
+    f.multiAddHandle(curl_->multi.get(), e);
     return true;
 }
 
@@ -133,16 +164,17 @@ void HttpClient::poll()
         drop(*entry.second);
         return true;
     });
+    const CurlFunctions& f = curl_->f();
     int running = 0;
-    curl_multi_perform(multi_.get(), &running);
+    f.multiPerform(curl_->multi.get(), &running);
     std::vector<std::pair<RequestId, int>> ended;
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &queued)) {
+    while (CURLMsg* msg = f.multiInfoRead(curl_->multi.get(), &queued)) {
         if (msg->msg != CURLMSG_DONE) {
             continue;
         }
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        f.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t != nullptr) {
             ended.emplace_back(t->id, static_cast<int>(msg->data.result));
         }
@@ -160,9 +192,10 @@ void HttpClient::finish(RequestId id, int curlCode)
     }
     const std::unique_ptr<Transfer> t = std::move(it->second);
     transfers_.erase(it);
+    const CurlFunctions& f = curl_->f();
     long status = 0;
-    curl_easy_getinfo(t->easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi_.get(), t->easy.get());
+    f.easyGetinfo(t->easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    f.multiRemoveHandle(curl_->multi.get(), t->easy.get());
     const bool written = std::fclose(t->file.release()) == 0;
     HttpResult result{.status = status};
     std::error_code failed;
@@ -176,7 +209,7 @@ void HttpClient::finish(RequestId id, int curlCode)
         result.isError = true;
         result.message = !written                ? "cannot write " + t->temp.string()
                          : t->error[0] != '\0' ? std::string(t->error.data())
-                                                : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+                                                : f.easyStrerror(static_cast<CURLcode>(curlCode));
     }
     if (result.isError) {
         std::filesystem::remove(t->temp, failed);
@@ -187,7 +220,7 @@ void HttpClient::finish(RequestId id, int curlCode)
 void HttpClient::drop(Transfer& t)
 {
     if (t.easy) {
-        curl_multi_remove_handle(multi_.get(), t.easy.get());
+        curl_->f().multiRemoveHandle(curl_->multi.get(), t.easy.get());
     }
     t.file.reset();
     std::error_code ignored;
@@ -209,7 +242,7 @@ void HttpClient::deliver(const Transfer& t, HttpResult result)
 void HttpClient::waitForActivity(int maxMs)
 {
     if (!transfers_.empty()) {
-        curl_multi_poll(multi_.get(), nullptr, 0, maxMs, nullptr);
+        curl_->f().multiPoll(curl_->multi.get(), nullptr, 0, maxMs, nullptr);
     }
 }
 

@@ -32,7 +32,8 @@ struct HttpTimeouts {
 // complete, whatever its status; a failed transfer leaves the target untouched.
 // The end arrives as work posted on the loop; when the request's owner (or this
 // client) is gone by then, the transfer is dropped and nothing is called.
-// TLS peers and host names are verified.
+// TLS peers and host names are verified. libcurl is opened with the first download;
+// when it cannot be, every download ends as an error.
 class HttpClient {
 public:
     using RequestId = uint64_t;
@@ -65,24 +66,17 @@ public:
 
 private:
     struct Transfer;
-    struct CurlGlobal {
-        CurlGlobal();
-        ~CurlGlobal();
-        CurlGlobal(const CurlGlobal&) = delete;
-        CurlGlobal& operator=(const CurlGlobal&) = delete;
-    };
-    struct MultiDeleter {
-        void operator()(void* multi) const;
-    };
+    struct Curl; // the opened libcurl and its transfer set
 
+    // Opens libcurl once; false (with `error`) when it cannot.
+    bool openCurl(std::string& error);
     bool start(Transfer& transfer, const std::string& url);
     void finish(RequestId id, int curlCode);
     void drop(Transfer& transfer);
     void deliver(const Transfer& transfer, HttpResult result);
 
-    CurlGlobal global_; // first: set up before and torn down after everything else
+    std::unique_ptr<Curl> curl_; // first: torn down after the transfers
     EventLoop& loop_;
-    std::unique_ptr<void, MultiDeleter> multi_;
     HttpTimeouts timeouts_;
     RequestId nextId_ = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;

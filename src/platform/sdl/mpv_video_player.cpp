@@ -1,7 +1,6 @@
 #include "platform/sdl/mpv_video_player.h"
 
 #include <SDL.h>
-#include <mpv/client.h>
 
 #include <cstdio>
 
@@ -28,8 +27,21 @@ MpvVideoPlayer::MpvVideoPlayer(const Files& files, EventLoop& loop, MpvSettings 
 MpvVideoPlayer::~MpvVideoPlayer()
 {
     if (handle_ != nullptr) {
-        mpv_terminate_destroy(handle_);
+        library_->functions().terminateDestroy(handle_);
     }
+}
+
+const MpvFunctions* MpvVideoPlayer::functions()
+{
+    if (!library_ && !libraryFailed_) {
+        std::string error;
+        library_ = MpvLibrary::load(settings_.library, error);
+        libraryFailed_ = !library_;
+        if (libraryFailed_) {
+            std::fprintf(stderr, "olvapp: the film cannot play: %s\n", error.c_str());
+        }
+    }
+    return library_ ? &library_->functions() : nullptr;
 }
 
 bool MpvVideoPlayer::play(const std::string& resourceFile, EndHandler onEnded)
@@ -41,35 +53,39 @@ bool MpvVideoPlayer::play(const std::string& resourceFile, EndHandler onEnded)
     if (!path || !files_.canRead(*path)) {
         return false;
     }
-    mpv_handle* mpv = mpv_create();
+    const MpvFunctions* f = functions();
+    if (f == nullptr) {
+        return false;
+    }
+    mpv_handle* mpv = f->create();
     if (mpv == nullptr) {
         return false;
     }
-    mpv_set_option_string(mpv, "fullscreen", settings_.fullScreen ? "yes" : "no");
-    mpv_set_option_string(mpv, "osc", "yes");
-    mpv_set_option_string(mpv, "input-default-bindings", "yes");
-    mpv_set_option_string(mpv, "input-vo-keyboard", "yes");
-    mpv_set_option_string(mpv, "force-window", "yes");
-    mpv_set_option_string(mpv, "keep-open", "no");
-    mpv_set_option_string(mpv, "config", "no"); // the user's mpv.conf does not change the app's player
+    f->setOptionString(mpv, "fullscreen", settings_.fullScreen ? "yes" : "no");
+    f->setOptionString(mpv, "osc", "yes");
+    f->setOptionString(mpv, "input-default-bindings", "yes");
+    f->setOptionString(mpv, "input-vo-keyboard", "yes");
+    f->setOptionString(mpv, "force-window", "yes");
+    f->setOptionString(mpv, "keep-open", "no");
+    f->setOptionString(mpv, "config", "no"); // the user's mpv.conf does not change the app's player
     for (const auto& [name, value] : settings_.options) {
-        mpv_set_option_string(mpv, name.c_str(), value.c_str());
+        f->setOptionString(mpv, name.c_str(), value.c_str());
     }
-    if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
+    if (f->initialize(mpv) < 0) {
+        f->terminateDestroy(mpv);
         return false;
     }
     // The path goes to mpv as one argument of the command: never parsed as options.
     const std::string file = path->string();
     const char* command[] = {"loadfile", file.c_str(), nullptr};
-    if (mpv_command(mpv, command) < 0) {
-        mpv_terminate_destroy(mpv);
+    if (f->command(mpv, command) < 0) {
+        f->terminateDestroy(mpv);
         return false;
     }
     handle_ = mpv;
     onEnded_ = std::move(onEnded);
     if (wakeupEvent_ != 0) {
-        mpv_set_wakeup_callback(handle_, wakeLoop, &wakeupEvent_);
+        f->setWakeupCallback(handle_, wakeLoop, &wakeupEvent_);
     }
     return true;
 }
@@ -77,7 +93,7 @@ bool MpvVideoPlayer::play(const std::string& resourceFile, EndHandler onEnded)
 void MpvVideoPlayer::handleEvents()
 {
     while (handle_ != nullptr) {
-        const mpv_event* event = mpv_wait_event(handle_, 0);
+        const mpv_event* event = library_->functions().waitEvent(handle_, 0);
         if (event->event_id == MPV_EVENT_NONE) {
             return;
         }
@@ -93,8 +109,9 @@ void MpvVideoPlayer::handleEvents()
 // The player and its window go; the handler runs on the next turn of the loop.
 void MpvVideoPlayer::finish(VideoEnd how)
 {
-    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
-    mpv_terminate_destroy(handle_);
+    const MpvFunctions& f = library_->functions();
+    f.setWakeupCallback(handle_, nullptr, nullptr);
+    f.terminateDestroy(handle_);
     handle_ = nullptr;
     loop_.post([handler = std::move(onEnded_), how] {
         if (handler) {

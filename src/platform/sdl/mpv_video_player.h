@@ -3,14 +3,14 @@
 #include "platform/files/files.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/owner.h"
+#include "platform/sdl/mpv_library.h"
 #include "platform/video/video_player.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-struct mpv_handle;
 
 namespace olv {
 
@@ -18,10 +18,12 @@ struct MpvSettings {
     bool fullScreen = true; // else in a window of its own
     // Further mpv options, set before the start (tests: vo=null, ao=null).
     std::vector<std::pair<std::string, std::string>> options;
+    std::string library = MpvLibrary::soname; // opened at the first playback
 };
 
 // Plays a video through libmpv in its own window, with mpv's on-screen controls and
-// key bindings. mpv reports from its own threads by waking the SDL loop with an event
+// key bindings. libmpv is opened at the first playback and stays open with the player;
+// when it cannot be opened, no playback starts. mpv reports from its own threads by waking the SDL loop with an event
 // of wakeupEventType(); the window loop then calls handleEvents(), which reads mpv's
 // events on the loop's thread. The end of the file (played out, stopped, quit) or the
 // player's shutdown ends the playback as finished, an error as failed.
@@ -41,12 +43,16 @@ public:
     void handleEvents();
 
 private:
+    // The opened libmpv; null (and said once) when it cannot be opened.
+    const MpvFunctions* functions();
     void finish(VideoEnd how);
 
     const Files& files_;
     EventLoop& loop_;
     MpvSettings settings_;
     uint32_t wakeupEvent_ = 0;
+    std::optional<MpvLibrary> library_;
+    bool libraryFailed_ = false;
     mpv_handle* handle_ = nullptr;
     EndHandler onEnded_;
     Owner owner_;

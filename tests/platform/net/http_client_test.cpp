@@ -258,9 +258,19 @@ TEST(DownloadAddress, HttpsEverywherePlainHttpOnlyOnLoopback)
         {"not a url", false},
         {"", false},
     };
+    std::string error;
+    const auto curl = CurlLibrary::load(error);
+    ASSERT_NE(curl, nullptr) << error;
     for (const Case& c : cases) {
-        EXPECT_EQ(isPermittedDownloadAddress(c.url), c.permitted) << c.url;
+        EXPECT_EQ(isPermittedDownloadAddress(curl->functions(), c.url), c.permitted) << c.url;
     }
+}
+
+TEST(CurlLibrary, AMissingLibraryIsSaidAndGivesNoFunctions)
+{
+    std::string error;
+    EXPECT_EQ(CurlLibrary::load(error, "libolvapp-no-such-curl.so"), nullptr);
+    EXPECT_NE(error.find("libolvapp-no-such-curl.so"), std::string::npos) << error;
 }
 
 } // namespace

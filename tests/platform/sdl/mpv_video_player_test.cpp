@@ -75,5 +75,17 @@ TEST_F(MpvFixture, AMissingFileDoesNotStart)
     EXPECT_FALSE(player.isPlaying());
 }
 
+TEST_F(MpvFixture, WithoutLibmpvTheFilmDoesNotStart)
+{
+    DiskFiles files(test::resourceDir(), documents.path());
+    MpvVideoPlayer player(files, loop, MpvSettings{.options = {{"vo", "null"}, {"ao", "null"}},
+                                                   .library = "libolvapp-no-such-player.so"});
+    for (int attempt = 0; attempt < 2; ++attempt) { // a second tap fails the same way
+        EXPECT_FALSE(player.play("video/olv_erklaervideo_960x540_65p.mp4",
+                                 [](VideoEnd) { ADD_FAILURE() << "no callback"; }));
+        EXPECT_FALSE(player.isPlaying());
+    }
+}
+
 } // namespace
 } // namespace olv

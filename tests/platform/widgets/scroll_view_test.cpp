@@ -216,12 +216,16 @@ TEST_F(ScrollViewTest, ContentOutsideTheViewTakesNoTouches)
 
 TEST_F(ScrollViewTest, AViewDroppedWhileGlidingIsNeverReachedAgain)
 {
+    const std::size_t listenersBefore = loop.frameListenerCount();
     auto view = makeView({.width = 320, .height = 480}, 20000);
+    ASSERT_EQ(loop.frameListenerCount(), listenersBefore + 1);
     flickUp();
+    const std::weak_ptr<ScrollView> gone = view;
     view->removeSelf();
     view.reset();
-    wait(2000); // its frame listener died with it
-    SUCCEED();
+    EXPECT_TRUE(gone.expired()); // nothing but the stage held it
+    wait(2000);
+    EXPECT_EQ(loop.frameListenerCount(), listenersBefore); // its frame listener died with it
 }
 
 } // namespace
