@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench_set_up.h"
 #include "dbgen/synthetic_database.h"
 #include "shell/database/database.h"
 #include "shell/database/migrations.h"
@@ -26,7 +27,7 @@ struct BenchDatabase {
         ok = synthetic ? generateSyntheticDatabase(path).ok
                        : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
         if (auto db = ok ? Database::open(path) : std::nullopt) {
-            runStartUpMigration(*db);
+            requireSetUp(runStartUpMigration(*db), "migrating the file");
             if (prepare) {
                 prepare(*db);
             }

@@ -2,6 +2,7 @@
 // a synthetic one of 20,000 recipes: opening it (the read, the rows and the first
 // frame) beside the bare statement; a scrolling frame on a phone at scale 2 beside
 // an empty frame.
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "recipe/R6_merkliste.h"
 #include "recipe/favorite_list_rows.h"
@@ -22,9 +23,10 @@ namespace fs = std::filesystem;
 // Every recipe a favourite, some fresh and some on the planner, so rows show every mark.
 void markAllFavourites(const Database& db)
 {
-    db.execute("UPDATE olvapp_recipe SET favorite = '1'");
-    db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0");
-    db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid % 5 = 0");
+    requireSetUp(db.execute("UPDATE olvapp_recipe SET favorite = '1'") &&
+                     db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0") &&
+                     db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid % 5 = 0"),
+                 "marking the favourites");
 }
 
 const BenchDatabase& shippedDatabase()

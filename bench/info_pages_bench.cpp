@@ -2,6 +2,7 @@
 // (build and first frame), one scrolling frame of the imprint at scale 2 (aim: under
 // 4 ms), and the read behind a chef tap on the shipped and on a 20,000-recipe
 // database beside the bare statement (aim: within 1.2 times it).
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "dbgen/synthetic_database.h"
 #include "info/info_builder_scene.h"
@@ -33,7 +34,7 @@ struct InfoBenchDatabase {
         ok = synthetic ? generateSyntheticDatabase(path).ok
                        : fs::copy_file(fs::path(OLV_BENCH_RESOURCE_DIR) / "olvapp-database2.sqlite", path, ec);
         if (auto db = ok ? Database::open(path) : std::nullopt) {
-            runStartUpMigration(*db);
+            requireSetUp(runStartUpMigration(*db), "migrating the file");
         }
     }
     ~InfoBenchDatabase()

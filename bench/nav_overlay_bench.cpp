@@ -1,6 +1,7 @@
 // Opening the overlay menu: its four count queries (refreshNavOverlayCounts) and
 // the first frame of its fade-in, on the shipped database and on a synthetic one
 // of 20,000 recipes, each with favourites and recipes on the planner.
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "bench_database.h"
 #include "shell/chrome/navigation_bar.h"
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 // Favourites and recipes on the planner, for the menu's counts.
 void markFavoritesAndPlanner(const Database& db)
 {
-    db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
+    requireSetUp(db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0"), "marking the favourites");
     for (std::int64_t uid = 3; uid <= 60; uid += 3) {
-        putRecipeOnPlanner(db, uid);
+        requireSetUp(putRecipeOnPlanner(db, uid), "planning a recipe");
     }
 }
 

@@ -2,6 +2,7 @@
 // the three planner queries alone, and the whole entry (queries, rows, layout and
 // the first frame), on the shipped database and on a synthetic one of 20,000
 // recipes. Then a scrolling frame of that page at phone scale 2 beside an empty one.
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "dbgen/synthetic_database.h"
 #include "planner/P1_planer.h"
@@ -28,20 +29,22 @@ constexpr int ownEntries = 10;
 // Puts the first 50 recipes and 10 own entries (five of them free text) on the planner.
 void planForBench(const Database& db)
 {
-    runStartUpMigration(db);
+    requireSetUp(runStartUpMigration(db), "migrating the file");
     Statement uids = db.prepare("SELECT uid FROM olvapp_recipe ORDER BY uid LIMIT ?", {plannedRecipes});
     std::vector<std::int64_t> planned;
     while (uids.next()) {
         planned.push_back(uids.integerOr("uid", 0));
     }
     for (const std::int64_t uid : planned) {
-        putRecipeOnPlanner(db, uid);
+        requireSetUp(putRecipeOnPlanner(db, uid), "planning a recipe");
     }
     for (int i = 0; i < ownEntries; ++i) {
-        db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
-                   "title_add, onplanner, buy) VALUES ((SELECT max(uid) + 1 FROM olvapp_ingrediententry), 0, ?, 60, "
-                   "?, ?, ?, 1, 1)",
-                   {i % 2 == 0 ? 9999 : 81, i + 1, i + 1, "Eigene Zutat " + std::to_string(i)});
+        requireSetUp(
+            db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
+                       "title_add, onplanner, buy) VALUES ((SELECT max(uid) + 1 FROM olvapp_ingrediententry), 0, ?, "
+                       "60, ?, ?, ?, 1, 1)",
+                       {i % 2 == 0 ? 9999 : 81, i + 1, i + 1, "Eigene Zutat " + std::to_string(i)}),
+            "adding an own entry");
     }
 }
 

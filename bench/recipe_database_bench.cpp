@@ -1,5 +1,6 @@
 // Speed of the shared recipe row operations on a large synthetic database
 // (20,000 recipes, 100,000 ingredient lines).
+#include "bench_set_up.h"
 #include "dbgen/synthetic_database.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_queries.h"
@@ -24,8 +25,9 @@ struct LargeDatabase {
             return;
         }
         if (auto db = olv::Database::open(path)) {
-            olv::runStartUpMigration(*db);
-            db->execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid % 100 = 0");
+            olv::requireSetUp(olv::runStartUpMigration(*db) &&
+                                  db->execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid % 100 = 0"),
+                              "marking the fresh recipes");
         }
     }
     ~LargeDatabase()
@@ -53,7 +55,10 @@ void BM_ScaleRecipeEntries(benchmark::State& state)
     }
     std::int64_t uid = 1;
     for (auto _ : state) {
-        olv::scaleRecipeEntries(*db, uid, 1.5);
+        if (!olv::scaleRecipeEntries(*db, uid, 1.5)) {
+            state.SkipWithError("the entries could not be scaled");
+            break;
+        }
         uid = uid % 20000 + 1;
     }
 }
@@ -66,9 +71,15 @@ void BM_PutAndTakeRecipeOffPlanner(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        olv::putRecipeOnPlanner(*db, 777);
+        if (!olv::putRecipeOnPlanner(*db, 777)) {
+            state.SkipWithError("the recipe could not be planned");
+            break;
+        }
         benchmark::DoNotOptimize(olv::countStruckEntries(*db, 777));
-        olv::takeRecipeOffPlanner(*db, 777);
+        if (!olv::takeRecipeOffPlanner(*db, 777)) {
+            state.SkipWithError("the recipe could not be taken off");
+            break;
+        }
     }
 }
 BENCHMARK(BM_PutAndTakeRecipeOffPlanner);

@@ -97,8 +97,9 @@ void readAndScale(benchmark::State& state, const RecipeBenchDatabase& file)
     for (auto _ : state) {
         uid = uid % file.recipes + 1;
         const RecipePageContent content = readRecipePageContent(*db, uid);
-        if (content.recipe) {
-            scaleRecipeEntries(*db, uid, pageFactor(*content.recipe));
+        if (content.recipe && !scaleRecipeEntries(*db, uid, pageFactor(*content.recipe))) {
+            state.SkipWithError("the entries could not be scaled");
+            break;
         }
         benchmark::DoNotOptimize(content.ingredients.size());
     }

@@ -2,6 +2,7 @@
 // recipes: opening the result list with every recipe (its entry up to the first
 // frame) beside the bare read of the same records; a scrolling frame of each list
 // on a phone at scale 2; opening the chefs list beside its statement.
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "search/scenes/R2_rezepteliste.h"
 #include "search/scenes/R5_kochpatenliste.h"
@@ -23,8 +24,9 @@ namespace fs = std::filesystem;
 // Some favourites and fresh recipes, so that rows show both marks.
 void markSomeRecipes(const Database& db)
 {
-    db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0");
-    db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0");
+    requireSetUp(db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 7 = 0") &&
+                     db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 11 = 0"),
+                 "marking favourites and fresh recipes");
 }
 
 const BenchDatabase& shippedDatabase()

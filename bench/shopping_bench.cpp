@@ -4,6 +4,7 @@
 // every recipe of the shipped database planned, beside its two statements alone.
 // Then, on the 500 lines at phone scale 2, a scrolling frame beside an empty one,
 // and a tick-off of the first item with its compaction.
+#include "bench_set_up.h"
 #include "bench_app.h"
 #include "planner/P4_einkauf.h"
 #include "planner/planner_scenes.h"
@@ -41,13 +42,15 @@ void planFiveHundredLines(const Database& db)
 {
     Statement uids = db.prepare("SELECT uid FROM olvapp_recipe ORDER BY uid LIMIT 50");
     while (uids.next() && linesToBuy(db) < shoppingLines) {
-        putRecipeOnPlanner(db, uids.integerOr("uid", 0));
+        requireSetUp(putRecipeOnPlanner(db, uids.integerOr("uid", 0)), "planning a recipe");
     }
     for (std::size_t n = linesToBuy(db); n < shoppingLines; ++n) {
-        db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
-                   "title_add, onplanner, buy) VALUES ((SELECT max(uid) + 1 FROM olvapp_ingrediententry), 0, 9999, "
-                   "60, 1, 1, ?, 1, 1)",
-                   {"Eigene Zutat " + std::to_string(n)});
+        requireSetUp(
+            db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
+                       "title_add, onplanner, buy) VALUES ((SELECT max(uid) + 1 FROM olvapp_ingrediententry), 0, "
+                       "9999, 60, 1, 1, ?, 1, 1)",
+                       {"Eigene Zutat " + std::to_string(n)}),
+            "adding an own entry");
     }
 }
 
@@ -55,7 +58,7 @@ void planEveryRecipe(const Database& db)
 {
     Statement uids = db.prepare("SELECT uid FROM olvapp_recipe");
     while (uids.next()) {
-        putRecipeOnPlanner(db, uids.integerOr("uid", 0));
+        requireSetUp(putRecipeOnPlanner(db, uids.integerOr("uid", 0)), "planning a recipe");
     }
 }
 
@@ -192,7 +195,8 @@ void BM_ShoppingTickOffAndCompaction(benchmark::State& state)
         bench.host.advance(P4_einkauf::compactionDelayMs);
         bench.host.platform().render();
         state.PauseTiming();
-        bench.app.olvDataBase().execute("UPDATE olvapp_ingrediententry SET buy = 1 WHERE onplanner = 1");
+        requireSetUp(bench.app.olvDataBase().execute("UPDATE olvapp_ingrediententry SET buy = 1 WHERE onplanner = 1"),
+                     "putting the lines back to buy");
         bench.leaveShopping();
         bench.enterShopping();
         state.ResumeTiming();

@@ -50,21 +50,28 @@ struct MergeFiles {
     // 1,990 recipes; ten on the planner with five lines each; ten own entries; 100 favourites.
     static bool makeLive(const olv::Database& live)
     {
-        olv::runStartUpMigration(live);
-        live.execute("DELETE FROM olvapp_ingrediententry WHERE recipe > 1990");
-        live.execute("DELETE FROM olvapp_recipe WHERE uid > 1990");
+        if (!olv::runStartUpMigration(live) ||
+            !live.execute("DELETE FROM olvapp_ingrediententry WHERE recipe > 1990") ||
+            !live.execute("DELETE FROM olvapp_recipe WHERE uid > 1990")) {
+            return false;
+        }
         for (int uid = 100; uid < 110; ++uid) {
-            olv::putRecipeOnPlanner(live, uid);
-            olv::setRecipePortions(live, uid, 6, 4.0);
+            if (!olv::putRecipeOnPlanner(live, uid) || !olv::setRecipePortions(live, uid, 6, 4.0)) {
+                return false;
+            }
         }
         for (int i = 0; i < 10; ++i) {
-            live.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, "
-                         "amount_planner, title_add, onplanner, buy) VALUES "
-                         "((SELECT MAX(uid) + 1 FROM olvapp_ingrediententry), 0, 9999, 60, 1, 1, ?, 1, 1)",
-                         {"Eigene Zutat " + std::to_string(i)});
+            if (!live.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, "
+                              "amount_planner, title_add, onplanner, buy) VALUES "
+                              "((SELECT MAX(uid) + 1 FROM olvapp_ingrediententry), 0, 9999, 60, 1, 1, ?, 1, 1)",
+                              {"Eigene Zutat " + std::to_string(i)})) {
+                return false;
+            }
         }
         for (int uid = 1; uid <= 1000; uid += 10) {
-            olv::setRecipeFavorite(live, uid, true);
+            if (!olv::setRecipeFavorite(live, uid, true)) {
+                return false;
+            }
         }
         return live.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE recipe > 0 AND onplanner = 1") == 50;
     }

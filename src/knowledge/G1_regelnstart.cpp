@@ -3,7 +3,7 @@
 #include "knowledge/golden_rules.h"
 #include "knowledge/page_parts.h"
 #include "shell/app.h"
-#include "shell/touch/hand_over_touch.h"
+#include "shell/touch/fading_press.h"
 
 #include <string>
 
@@ -162,22 +162,12 @@ void G1_regelnstart::drawYear(const Image& picture)
 
 void G1_regelnstart::wireRow(const RectPtr& highlight, int number)
 {
-    std::weak_ptr<Rect> weak = highlight;
-    const auto fadeTo = [this, weak](float alpha) {
-        if (auto row = weak.lock()) {
-            app_.loop().tween(row, {.timeMs = highlightFadeMs, .alpha = alpha}, owner());
-        }
-    };
-    handOverTouch(highlight, app_.platform().touches(),
-                  {.handOverDistance = handOverDistance,
-                   .beyond = BeyondDistance::handToScrollView,
-                   .press = [fadeTo] { fadeTo(highlightAlpha); },
-                   .dragAway = [fadeTo] { fadeTo(0.0f); },
-                   .release =
-                       [this, fadeTo, number] {
-                           fadeTo(0.0f);
-                           openRule(number);
-                       }});
+    fadingPressTouch(highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .pressedAlpha = highlightAlpha,
+                                 .restAlpha = 0.0f,
+                                 .fadeMs = highlightFadeMs},
+                     [this, number] { openRule(number); });
 }
 
 void G1_regelnstart::openRule(int number)

@@ -3,7 +3,7 @@
 #include "knowledge/golden_rules.h"
 #include "knowledge/page_parts.h"
 #include "shell/app.h"
-#include "shell/touch/hand_over_touch.h"
+#include "shell/touch/fading_press.h"
 #include "shell/touch/page_swipe.h"
 
 #include <algorithm>
@@ -218,22 +218,12 @@ float G2_regelndetail::layOutPlannerButton(float top)
     icon->y = top + iconMargin;
     icon->isHitTestable = false;
 
-    std::weak_ptr<Rect> weak = button;
-    const auto fadeTo = [this, weak](float alpha) {
-        if (auto b = weak.lock()) {
-            app_.loop().tween(b, {.timeMs = plannerFadeMs, .alpha = alpha}, owner());
-        }
-    };
-    handOverTouch(button, app_.platform().touches(),
-                  {.handOverDistance = plannerHandOverDistance,
-                   .beyond = BeyondDistance::handToScrollView,
-                   .press = [fadeTo] { fadeTo(1.0f); },
-                   .dragAway = [fadeTo] { fadeTo(plannerRestAlpha); },
-                   .release =
-                       [this, fadeTo] {
-                           fadeTo(plannerRestAlpha);
-                           openPlanner();
-                       }});
+    fadingPressTouch(button, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = plannerHandOverDistance,
+                                 .pressedAlpha = 1.0f,
+                                 .restAlpha = plannerRestAlpha,
+                                 .fadeMs = plannerFadeMs},
+                     [this] { openPlanner(); });
     return top + height.bigButton;
 }
 

@@ -5,8 +5,8 @@
 #include "planner/planner_page_parts.h"
 #include "planner/planner_row_edits.h"
 #include "planner/planner_rows.h"
-#include "planner/pressable_control.h"
 #include "shell/app.h"
+#include "shell/touch/fading_press.h"
 #include "shell/text/uppercase.h"
 
 #include <algorithm>
@@ -339,17 +339,18 @@ GroupPtr P1_planer::button(const std::string& label, float width, float height, 
 void P1_planer::pressable(const GroupPtr& control, const DisplayObjectPtr& highlight, float pressedAlpha,
                           double pressMs, std::function<void()> action, std::function<void(bool pressed)> look)
 {
-    std::function<void(PressPhase)> phaseLook;
+    std::function<void(PressPhase)> restyle;
     if (look) {
-        phaseLook = [look = std::move(look)](PressPhase phase) { look(phase == PressPhase::pressed); };
+        restyle = [look = std::move(look)](PressPhase phase) { look(phase == PressPhase::pressed); };
     }
-    makePressable(control, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance,
-                                .pressedAlpha = pressedAlpha,
-                                .pressMs = pressMs,
-                                .unpressMs = pressFadeMs,
-                                .action = std::move(action),
-                                .look = std::move(phaseLook)});
+    fadingPressTouch(control, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .pressedAlpha = pressedAlpha,
+                                 .restAlpha = highlight->alpha,
+                                 .fadeMs = pressMs,
+                                 .fadeBackMs = pressFadeMs,
+                                 .restyle = std::move(restyle)},
+                     std::move(action));
 }
 
 // "Weitere Zutat hinzufügen", then "EINKAUFEN" with the basket, then on orange the

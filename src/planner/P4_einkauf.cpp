@@ -1,7 +1,6 @@
 #include "planner/P4_einkauf.h"
 
 #include "planner/planner_page_parts.h"
-#include "planner/pressable_control.h"
 #include "planner/shopping_count_lines.h"
 #include "planner/shopping_edits.h"
 #include "planner/shopping_entry_edits.h"
@@ -9,6 +8,7 @@
 #include "planner/shopping_queries.h"
 #include "planner/shopping_sort_order.h"
 #include "shell/app.h"
+#include "shell/touch/fading_press.h"
 #include "shell/text/uppercase.h"
 
 
@@ -125,8 +125,9 @@ void P4_einkauf::layOutCountBox(float bandBottom)
         std::make_shared<Image>("images/icon_bu_planer_sortieren.png", layout_.sortIcon, layout_.sortIcon));
     icon->x = (height - layout_.sortIcon) / 2;
     icon->y = (height - layout_.sortIcon) / 2;
-    makePressable(sortButton_, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance, .action = [this] { openSortOrder(); }});
+    fadingPressTouch(sortButton_, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance, .restAlpha = 0.0f, .fadeMs = pressFadeMs},
+                     [this] { openSortOrder(); });
     box->y = bandBottom - (d.fontSize.recipeMentorTitle + 8);
     page_->advance(box->y + height - page_->y());
 }
@@ -140,8 +141,11 @@ void P4_einkauf::layOutDoneIcon(float top)
     doneIcon_->tint = DesignTokens::Orange100.color();
     doneIcon_->alpha = layout_.doneIconAlpha;
     doneIcon_->isVisible = false;
-    makePressable(doneIcon_, doneIcon_, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance, .action = [this] { backToPlanner(); }});
+    fadingPressTouch(doneIcon_, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .restAlpha = layout_.doneIconAlpha,
+                                 .fadeMs = pressFadeMs},
+                     [this] { backToPlanner(); });
 }
 
 // Headers a gap apart (the first without), each entry followed by its line.
@@ -187,13 +191,15 @@ P4_einkauf::EntryView P4_einkauf::headerView(std::size_t i)
     icon->x = (layout_.closeSquare - layout_.closeIcon) / 2;
     icon->y = (layout_.closeSquare - layout_.closeIcon) / 2;
     icon->tint = DesignTokens::Orange60.color();
-    makePressable(close, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance,
-                                .action = [this, i] { tickCategory(i); },
-                                .look = [icon](PressPhase phase) {
-                                    icon->tint = phase == PressPhase::pressed ? white
-                                                                              : DesignTokens::Orange60.color();
-                                }});
+    fadingPressTouch(close, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .restAlpha = 0.0f,
+                                 .fadeMs = pressFadeMs,
+                                 .restyle = [icon](PressPhase phase) {
+                                     icon->tint = phase == PressPhase::pressed ? white
+                                                                               : DesignTokens::Orange60.color();
+                                 }},
+                     [this, i] { tickCategory(i); });
     return EntryView{.group = group, .close = close};
 }
 
@@ -226,11 +232,13 @@ P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)
             text->color = pressed ? white : black;
         }
     };
-    makePressable(group, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance,
-                                .pressMs = itemPressMs,
-                                .action = [this, i] { tickItem(i); },
-                                .look = look});
+    fadingPressTouch(group, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance,
+                                 .restAlpha = 0.0f,
+                                 .fadeMs = itemPressMs,
+                                 .fadeBackMs = pressFadeMs,
+                                 .restyle = look},
+                     [this, i] { tickItem(i); });
     return EntryView{.group = group};
 }
 

@@ -1,9 +1,9 @@
 #include "planner/P5_sortierung.h"
 
 #include "planner/planner_page_parts.h"
-#include "planner/pressable_control.h"
 #include "platform/display/image.h"
 #include "shell/app.h"
+#include "shell/touch/fading_press.h"
 
 namespace olv {
 namespace {
@@ -117,11 +117,9 @@ GroupPtr P5_sortierung::rowView(const SortOrderRow& row, bool marked)
         mark->alpha = 0.6f;
     }
     const int id = row.id;
-    makePressable(group, highlight, app_.loop(), app_.platform().touches(), owner(),
-                  PressableSpec{.handOverDistance = handOverDistance,
-                                .pressMs = pressFadeMs,
-                                .unpressMs = pressFadeMs,
-                                .action = [this, id] { choose(id); }});
+    fadingPressTouch(group, highlight, app_.platform().touches(), app_.loop(), owner(),
+                     FadingPress{.handOverDistance = handOverDistance, .restAlpha = 0.0f, .fadeMs = pressFadeMs},
+                     [this, id] { choose(id); });
     return group;
 }
 

@@ -1,6 +1,7 @@
 #include "planner/amount_unit_choice.h"
 
 #include "planner/own_ingredient_rows.h"
+#include "shell/database/transaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,25 @@ std::optional<OwnEntry> lastMatchingOwnEntry(const Database& db, int ingredient,
         }
     }
     return match;
+}
+
+bool writeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice)
+{
+    const double a = choice.amount;
+    if (const auto match = lastMatchingOwnEntry(db, ingredient, title, choice.unit)) {
+        if (match->buy == 1) {
+            const double sum = match->amount + a;
+            return db.execute("UPDATE olvapp_ingrediententry SET amount = ?, amount_planner = ? WHERE uid = ?",
+                              {sum, sum, match->uid});
+        }
+        return db.execute("UPDATE olvapp_ingrediententry SET amount = ?, amount_planner = ?, buy = 1 WHERE uid = ?",
+                          {a, a, match->uid});
+    }
+    const std::int64_t uid = db.count("SELECT IFNULL(MAX(uid), 0) + 1 FROM olvapp_ingrediententry");
+    return db.execute("INSERT INTO olvapp_ingrediententry "
+                      "(uid, recipe, amount, amount_planner, ingredient, unit, title_add, onplanner, buy) "
+                      "VALUES (?, 0, ?, ?, ?, ?, ?, 1, 1)",
+                      {uid, a, a, ingredient, choice.unit, title});
 }
 
 } // namespace
@@ -99,23 +119,12 @@ float drumOffsetMin(std::size_t rows, float pitch, float overscrollRows)
 
 float drumOffsetMax(float pitch, float overscrollRows) { return overscrollRows * pitch; }
 
+// The lookup and the write run in one transaction, so the uid chosen for a new
+// entry and the amount added to a stored one are those of the file as written.
 bool storeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice)
 {
-    const double a = choice.amount;
-    if (const auto match = lastMatchingOwnEntry(db, ingredient, title, choice.unit)) {
-        if (match->buy == 1) {
-            const double sum = match->amount + a;
-            return db.execute("UPDATE olvapp_ingrediententry SET amount = ?, amount_planner = ? WHERE uid = ?",
-                              {sum, sum, match->uid});
-        }
-        return db.execute("UPDATE olvapp_ingrediententry SET amount = ?, amount_planner = ?, buy = 1 WHERE uid = ?",
-                          {a, a, match->uid});
-    }
-    const std::int64_t uid = db.count("SELECT IFNULL(MAX(uid), 0) + 1 FROM olvapp_ingrediententry");
-    return db.execute("INSERT INTO olvapp_ingrediententry "
-                      "(uid, recipe, amount, amount_planner, ingredient, unit, title_add, onplanner, buy) "
-                      "VALUES (?, 0, ?, ?, ?, ?, ?, 1, 1)",
-                      {uid, a, a, ingredient, choice.unit, title});
+    Transaction transaction(db);
+    return writeOwnEntry(db, ingredient, title, choice) && transaction.commit();
 }
 
 } // namespace olv

@@ -22,43 +22,43 @@ std::vector<std::int64_t> plannerRecipeUids(const Database& db)
 
 } // namespace
 
-void setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy)
+bool setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy)
 {
-    db.execute("UPDATE olvapp_ingrediententry SET buy = ? WHERE ingredient = ? AND title_add = ? AND recipe = ? "
-               "AND unit = ? AND onplanner = 1",
-               {buy == 0 ? 0 : 1, key.ingredient, key.title_add, key.recipe, key.unit});
+    return db.execute("UPDATE olvapp_ingrediententry SET buy = ? WHERE ingredient = ? AND title_add = ? AND recipe = ? "
+                      "AND unit = ? AND onplanner = 1",
+                      {buy == 0 ? 0 : 1, key.ingredient, key.title_add, key.recipe, key.unit});
 }
 
-void removePlannerGroup(const Database& db, std::int64_t recipeID)
+bool removePlannerGroup(const Database& db, std::int64_t recipeID)
 {
     if (recipeID > 0) {
-        takeRecipeOffPlanner(db, recipeID);
-    } else {
-        db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
+        return takeRecipeOffPlanner(db, recipeID);
     }
+    return db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
 }
 
-// The three statements stand or fall together: one transaction, one disk sync.
-void clearPlanner(const Database& db)
+bool clearPlanner(const Database& db)
 {
     Transaction transaction(db);
-    db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE onplanner = 1");
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0");
-    db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0");
-    transaction.commit();
+    return db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE onplanner = 1") &&
+           db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0") &&
+           db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0") && transaction.commit();
 }
 
-void clearStruckPlannerEntries(const Database& db)
+bool clearStruckPlannerEntries(const Database& db)
 {
     Transaction transaction(db);
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0 WHERE buy = 0");
-    db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0 AND buy = 0");
+    if (!db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0 WHERE buy = 0") ||
+        !db.execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 0 AND buy = 0")) {
+        return false;
+    }
     for (const std::int64_t uid : plannerRecipeUids(db)) {
-        if (db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE onplanner = 1 AND recipe = ?", {uid}) == 0) {
-            db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE uid = ?", {uid});
+        if (db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE onplanner = 1 AND recipe = ?", {uid}) == 0 &&
+            !db.execute("UPDATE olvapp_recipe SET onplanner = 0 WHERE uid = ?", {uid})) {
+            return false;
         }
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
 } // namespace olv

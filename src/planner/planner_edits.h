@@ -7,6 +7,9 @@
 
 namespace olv {
 
+// Each edit is one user action: its statements are stored together or not at all,
+// and it is true when they were stored.
+
 // The database entries one entry row stands for: those that agree with it in
 // recipe, ingredient, unit and title_add.
 struct PlannerEntryKey {
@@ -18,17 +21,17 @@ struct PlannerEntryKey {
 
 // Strikes (buy 0) or unstrikes (buy 1) the entries of `key` that are on the
 // planner; an entry off the planner never becomes one to buy.
-void setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy);
+bool setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy);
 
 // A recipe group's X (recipeID > 0): the recipe and its entries leave the planner.
 // The own group's X (recipeID 0): every own entry is deleted, struck or not.
-void removePlannerGroup(const Database& db, std::int64_t recipeID);
+bool removePlannerGroup(const Database& db, std::int64_t recipeID);
 
 // "alle": nothing stays on the planner, no entry to buy, no own entry.
-void clearPlanner(const Database& db);
+bool clearPlanner(const Database& db);
 
 // "nur markierte": struck recipe entries leave the planner, struck own entries are
 // deleted, and every planner recipe without an entry left on it leaves the planner.
-void clearStruckPlannerEntries(const Database& db);
+bool clearStruckPlannerEntries(const Database& db);
 
 } // namespace olv

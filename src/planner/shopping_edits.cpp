@@ -12,21 +12,23 @@ SqlValue valueOf(const std::optional<std::int64_t>& uid)
 
 } // namespace
 
-void tickOffShoppingEntries(const Database& db, const std::vector<ShoppingItemKey>& keys)
+bool tickOffShoppingEntries(const Database& db, const std::vector<ShoppingItemKey>& keys)
 {
     Transaction transaction(db);
     for (const ShoppingItemKey& key : keys) {
-        db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE ingredient = ? AND title_add = ? AND unit = ?",
-                   {valueOf(key.ingredient), key.titleAdd, valueOf(key.unit)});
+        if (!db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE ingredient = ? AND title_add = ? AND unit = ?",
+                        {valueOf(key.ingredient), key.titleAdd, valueOf(key.unit)})) {
+            return false;
+        }
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
-void tickOffShoppingCategory(const Database& db, std::int64_t categoryID)
+bool tickOffShoppingCategory(const Database& db, std::int64_t categoryID)
 {
-    db.execute("UPDATE olvapp_ingrediententry SET buy = 0 "
-               "WHERE ingredient IN (SELECT uid FROM olvapp_ingredient WHERE cat_store = ?)",
-               {categoryID});
+    return db.execute("UPDATE olvapp_ingrediententry SET buy = 0 "
+                      "WHERE ingredient IN (SELECT uid FROM olvapp_ingredient WHERE cat_store = ?)",
+                      {categoryID});
 }
 
 } // namespace olv

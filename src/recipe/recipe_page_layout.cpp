@@ -4,6 +4,7 @@
 
 #include "recipe/recipe_page_text.h"
 #include "shell/app.h"
+#include "shell/touch/fading_press.h"
 #include "shell/touch/hand_over_touch.h"
 
 #include <algorithm>
@@ -53,26 +54,10 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-// A pressed look that fades `target` between two opacities; the action runs on release.
-HandOverTouch fadingPress(EventLoop& loop, const Owner& owner, const DisplayObjectPtr& target, float rest,
-                          float pressed, float distance, std::function<void()> action)
+// A pressed look that fades between two opacities.
+FadingPress fadeBetween(float rest, float pressed, float distance)
 {
-    std::weak_ptr<DisplayObject> weak = target; // the listener may sit on the target itself
-    auto fadeTo = [&loop, &owner, weak](float alpha) {
-        if (auto object = weak.lock()) {
-            loop.tween(object, {.timeMs = pressFadeMs, .alpha = alpha}, owner);
-        }
-    };
-    return HandOverTouch{
-        .handOverDistance = distance,
-        .press = [fadeTo, pressed] { fadeTo(pressed); },
-        .dragAway = [fadeTo, rest] { fadeTo(rest); },
-        .release =
-            [fadeTo, rest, action = std::move(action)] {
-                fadeTo(rest);
-                action();
-            },
-    };
+    return FadingPress{.handOverDistance = distance, .pressedAlpha = pressed, .restAlpha = rest, .fadeMs = pressFadeMs};
 }
 
 void centreVertically(DisplayObject& object, float top, float height)
@@ -212,9 +197,8 @@ float RecipePage::layOutIngredients(float top)
     auto label = addText("ANPASSEN", d.myFonts.sansBold, d.fontSize.bigButtonText, white);
     label->x = button->x + (buttonWidth - label->width()) / 2.0f;
     label->y = button->y + (buttonHeight - label->height()) / 2.0f - 1.0f;
-    handOverTouch(button, app_.platform().touches(),
-                  fadingPress(app_.loop(), owner(), button, 0.8f, 1.0f, buttonDistance,
-                              [this] { openPortionsPicker(); }));
+    fadingPressTouch(button, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
+                     [this] { openPortionsPicker(); });
 
     const float rowGap = app_.device().isTablet ? 3.0f : d.buttonHeight.listButtonDist;
     float y = bottomOf(*portionsLine_) + 10.0f;
@@ -341,9 +325,8 @@ float RecipePage::layOutTogglePanel(float top, const std::string& title, const s
     centreVertically(*look.label, rowTop, rowHeight);
     for (const DisplayObjectPtr& sensor : {DisplayObjectPtr(look.off), DisplayObjectPtr(look.on),
                                            DisplayObjectPtr(pressedLook)}) {
-        handOverTouch(sensor, app_.platform().touches(),
-                      fadingPress(app_.loop(), owner(), pressedLook, 0.0f, 0.3f, buttonDistance,
-                                  [this, toggle] { (this->*toggle)(); }));
+        fadingPressTouch(sensor, pressedLook, app_.platform().touches(), app_.loop(), owner(),
+                         fadeBetween(0.0f, 0.3f, buttonDistance), [this, toggle] { (this->*toggle)(); });
     }
 
     auto linkRect = addRect(rightX, rowTop, rightWidth, rowHeight, DesignTokens::DarkGreen100.color());
@@ -354,9 +337,8 @@ float RecipePage::layOutTogglePanel(float top, const std::string& title, const s
     auto arrow = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
     arrow->x = rightX + rightWidth - 5.0f - arrowSize;
     centreVertically(*arrow, rowTop, rowHeight);
-    handOverTouch(linkRect, app_.platform().touches(),
-                  fadingPress(app_.loop(), owner(), linkRect, 0.8f, 1.0f, buttonDistance,
-                              [this, link] { (this->*link)(); }));
+    fadingPressTouch(linkRect, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
+                     [this, link] { (this->*link)(); });
 
     const float panelEnd = rowTop + rowHeight + 20.0f;
     panel->setSize(screenWidth, panelEnd - top);
@@ -412,9 +394,8 @@ RectPtr RecipePage::addListRow(float top, const std::string& text, float textWra
 
 void RecipePage::linkToLexicon(const RectPtr& row, int lexID, const std::string& title)
 {
-    handOverTouch(row, app_.platform().touches(),
-                  fadingPress(app_.loop(), owner(), row, 0.5f, 1.0f, lexiconRowDistance,
-                              [this, lexID, title] { openLexicon(lexID, title); }));
+    fadingPressTouch(row, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.5f, 1.0f, lexiconRowDistance),
+                     [this, lexID, title] { openLexicon(lexID, title); });
 }
 
 } // namespace olv

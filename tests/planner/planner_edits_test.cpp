@@ -34,15 +34,15 @@ TEST_F(PlannerEditsTest, StrikeAndUnstrikeChangeOnlyTheSameEntries)
 
 TEST_F(PlannerEditsTest, UnstrikeNeverPutsAnEntryOffThePlannerToBuy)
 {
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0 WHERE uid = 40");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET onplanner = 0, buy = 0 WHERE uid = 40"));
     setPlannerEntryBuy(db, {.recipe = 4, .ingredient = 27, .unit = 60, .title_add = ""}, 1);
     EXPECT_EQ(entryValue(40, "buy"), 0);
 }
 
 TEST_F(PlannerEditsTest, TheTextIsBoundNotSpliced)
 {
-    db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, title_add, "
-               "onplanner, buy) VALUES (103, 0, 9999, 60, 1, 1, 'x'' OR ''1''=''1', 1, 1)");
+    EXPECT_TRUE(db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, title_add, "
+               "onplanner, buy) VALUES (103, 0, 9999, 60, 1, 1, 'x'' OR ''1''=''1', 1, 1)"));
     setPlannerEntryBuy(db, {.recipe = 0, .ingredient = 9999, .unit = 60, .title_add = "x' OR '1'='1"}, 0);
     EXPECT_EQ(entryValue(103, "buy"), 0);
     EXPECT_EQ(entryValue(100, "buy"), 1);
@@ -74,7 +74,7 @@ TEST_F(PlannerEditsTest, ClearingAllLeavesNothingPlanned)
 TEST_F(PlannerEditsTest, ClearingTheStruckDropsThemAndTheRecipesLeftEmpty)
 {
     // Recipe 2's only entry struck; recipe 1 keeps unstruck entries; 6 has none.
-    db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = 20");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = 20"));
     clearStruckPlannerEntries(db);
     EXPECT_EQ(entryValue(12, "onplanner"), 0);
     EXPECT_EQ(entryValue(20, "onplanner"), 0);
@@ -89,7 +89,7 @@ TEST_F(PlannerEditsTest, ClearingTheStruckDropsThemAndTheRecipesLeftEmpty)
 
 TEST_F(PlannerEditsTest, ClearingTheStruckWithNothingStruck)
 {
-    db.execute("UPDATE olvapp_ingrediententry SET buy = 1 WHERE onplanner = 1");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET buy = 1 WHERE onplanner = 1"));
     clearStruckPlannerEntries(db);
     EXPECT_EQ(count("onplanner = 1"), 12);
     EXPECT_EQ(recipeOnPlanner(1), 1);

@@ -86,7 +86,7 @@ TEST_F(PlannerRowsTest, NavigationStateFollowsThePlannerRecipes)
     EXPECT_EQ(state.recipeOnPlannerList.items(), (std::vector<int>{1, 2, 6}));
     EXPECT_EQ(state.recipeOnPlannerAmount, 4);
 
-    db.execute("UPDATE olvapp_recipe SET onplanner = 0");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET onplanner = 0"));
     setPlannerNavigationState(state, readPlannerRecipes(db));
     EXPECT_TRUE(state.recipeOnPlannerList.empty());
     EXPECT_EQ(state.recipeOnPlannerAmount, 4); // an empty planner keeps the four fields
@@ -97,8 +97,8 @@ TEST_F(PlannerRowsTest, NavigationStateFollowsThePlannerRecipes)
 
 TEST_F(PlannerRowsTest, MissingPersonsAndPortionsGiveNoInfinity)
 {
-    db.execute("UPDATE olvapp_recipe SET persons = NULL WHERE uid = 2");
-    db.execute("UPDATE olvapp_recipe SET portionen = NULL WHERE uid = 1");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET persons = NULL WHERE uid = 2"));
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET portionen = NULL WHERE uid = 1"));
     const auto rows = buildPlannerRows(readPlannerContents(db), plannerListSizes(false, 0.5f));
     EXPECT_EQ(rows[0].title2, "Gebackenes für 0 Portionen");
     EXPECT_EQ(rows[1].title, "0 Ei");

@@ -17,13 +17,13 @@ struct FavoriteListRowsTest : ::testing::Test {
     TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "favourites.sqlite");
 
-    void SetUp() override { runStartUpMigration(db); }
+    void SetUp() override { ASSERT_TRUE(runStartUpMigration(db)); }
 
     void addRecipe(int uid, const std::string& title, int category, const char* favorite = "1")
     {
-        db.execute("INSERT INTO olvapp_recipe (uid, title, category, persons, portionen) VALUES (?, ?, ?, 4, 4)",
-                   {uid, title, category});
-        db.execute("UPDATE olvapp_recipe SET favorite = ? WHERE uid = ?", {std::string(favorite), uid});
+        EXPECT_TRUE(db.execute("INSERT INTO olvapp_recipe (uid, title, category, persons, portionen) VALUES (?, ?, ?, 4, 4)",
+                   {uid, title, category}));
+        EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET favorite = ? WHERE uid = ?", {std::string(favorite), uid}));
     }
 
     FavoriteList list(std::size_t cut = 60) { return buildFavoriteList(readFavoriteRecords(db, cut)); }
@@ -76,7 +76,7 @@ TEST_F(FavoriteListRowsTest, OnlyFavouritesAreReadInByteOrderOfTheirTitles)
 TEST_F(FavoriteListRowsTest, ARecordCarriesItsPlannerStateAndPortions)
 {
     addRecipe(1, "Brotsuppe", 7);
-    db.execute("UPDATE olvapp_recipe SET onplanner = 1, persons = NULL, portionen = NULL WHERE uid = 1");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET onplanner = 1, persons = NULL, portionen = NULL WHERE uid = 1"));
 
     const std::vector<FavoriteRecord> records = readFavoriteRecords(db, 60);
 
@@ -125,7 +125,7 @@ TEST_F(FavoriteListRowsTest, RowsByNumberOfFavourites)
 
 TEST_F(FavoriteListRowsTest, GroupsFollowTheFixedOrderThenOtherCategoriesByUid)
 {
-    db.execute("INSERT INTO olvapp_recipecat (uid, title) VALUES (12, 'Grillgut'), (11, 'Eingemachtes')");
+    EXPECT_TRUE(db.execute("INSERT INTO olvapp_recipecat (uid, title) VALUES (12, 'Grillgut'), (11, 'Eingemachtes')"));
     addRecipe(1, "A Grillspieß", 12);
     addRecipe(2, "B Rührei", 1);
     addRecipe(3, "C Eistee", 10);

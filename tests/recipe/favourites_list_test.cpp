@@ -141,8 +141,8 @@ TEST(FavouritesPlannerToggle, OnScalesTheEntriesToTheChosenPortions)
 {
     FavouritesFixture f;
     const int uid = f.recipesOf(3, 1)[0];
-    f.db().execute("UPDATE olvapp_recipe SET persons = 4, portionen = 6, onplanner = 0 WHERE uid = ?", {uid});
-    f.db().execute("UPDATE olvapp_ingrediententry SET amount_planner = 0, buy = 0 WHERE recipe = ?", {uid});
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET persons = 4, portionen = 6, onplanner = 0 WHERE uid = ?", {uid}));
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET amount_planner = 0, buy = 0 WHERE recipe = ?", {uid}));
     f.markFavourites({uid});
     f.openList();
     ASSERT_EQ(f.iconOf(0), "images/icon_list_onplanner_1.png");
@@ -177,9 +177,9 @@ TEST(FavouritesPlannerToggle, NeinOnAStruckRecipeKeepsItOnAfterScrollingAwayAndB
     f.openList();
     const int first = f.state().favoriteRecipeList.items()[0];
     putRecipeOnPlanner(f.db(), first);
-    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = "
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = "
                    "(SELECT MIN(uid) FROM olvapp_ingrediententry WHERE recipe = ?)",
-                   {first});
+                   {first}));
     f.go("R1_suche");
     f.openList();
     ASSERT_EQ(f.iconOf(0), "images/icon_list_onplanner_2.png");
@@ -230,7 +230,7 @@ int askAboutAStruckFavourite(FavouritesFixture& f)
     const int uid = f.recipesOf(5, 1)[0];
     f.markFavourites({uid});
     putRecipeOnPlanner(f.db(), uid);
-    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = ?", {uid});
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = ?", {uid}));
     f.openList();
     f.tapToggle(0);
     EXPECT_EQ(f.openAlertTitle(), "Planer");
@@ -282,7 +282,7 @@ TEST_P(FavouritesTitleCut, ATitleOneLongerThanTheCutEndsAtItsLastBlank)
     const int uid = f.recipesOf(2, 1)[0];
     const std::size_t cut = GetParam().length;
     const std::string head = std::string(cut - 5, 'a');
-    f.db().execute("UPDATE olvapp_recipe SET title = ? WHERE uid = ?", {head + " bcdef", uid}); // cut + 1 long
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET title = ? WHERE uid = ?", {head + " bcdef", uid})); // cut + 1 long
     f.markFavourites({uid});
     f.openList();
 
@@ -296,11 +296,11 @@ INSTANTIATE_TEST_SUITE_P(Devices, FavouritesTitleCut,
 TEST(FavouritesList, AnotherCategoryComesLastAndTheSwipeReachesIt)
 {
     FavouritesFixture f;
-    f.db().execute("INSERT INTO olvapp_recipecat (uid, title) VALUES (11, 'Eingekochtes')");
+    EXPECT_TRUE(f.db().execute("INSERT INTO olvapp_recipecat (uid, title) VALUES (11, 'Eingekochtes')"));
     const int preserve = f.recipesOf(6, 1)[0];
     const int cake = f.recipesOf(6, 2)[1];
     const int drink = f.recipesOf(10, 1)[0];
-    f.db().execute("UPDATE olvapp_recipe SET category = 11 WHERE uid = ?", {preserve});
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET category = 11 WHERE uid = ?", {preserve}));
     f.markFavourites({preserve, cake, drink});
     f.openList();
 

@@ -61,8 +61,8 @@ TEST(RecipePageActions, PlannerToggleAsksOnlyWhenEntriesAreStruck)
     f.tapShown("icon_rezept_fuss_kreis_planer1"); // the panel's toggle does the same
     EXPECT_EQ(f.recipeText(1, "onplanner"), "1");
     EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_rezept_titel_planer2").size(), 1u);
-    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = (SELECT MIN(uid) FROM "
-                   "olvapp_ingrediententry WHERE recipe = 1)");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = (SELECT MIN(uid) FROM "
+                   "olvapp_ingrediententry WHERE recipe = 1)"));
 
     f.tapShown("icon_rezept_titel_planer2");
     const AlertRequest* alert = f.host.platform().alerts()->current();
@@ -89,7 +89,7 @@ TEST(RecipePageActions, PlannerAnswerAfterThePageIsGoneStillTakesTheRecipeOff)
 {
     OpenRecipe f;
     f.tapShown("icon_rezept_titel_planer1");
-    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1"));
     f.tapShown("icon_rezept_titel_planer2");
     ASSERT_NE(f.host.platform().alerts()->current(), nullptr);
     f.go("R6_merkliste");
@@ -106,7 +106,7 @@ TEST(RecipePageActions, PlannerAnswerAfterARebuildReachesTheNewPage)
 {
     OpenRecipe f;
     f.tapShown("icon_rezept_titel_planer1");
-    f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1"));
     f.tapShown("icon_rezept_titel_planer2");
     f.app().scenes().switchToScene("R3_rezept", SceneTransition::none, 0); // the same page, built anew
     f.host.advance(100);
@@ -355,7 +355,7 @@ TEST(RecipePageActions, PlannerListOpensThePlannerPage)
 {
     OpenRecipe f;
     f.tapShown("icon_rezept_titel_planer1");
-    f.db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2"));
     ASSERT_TRUE(f.tapOnPage("zur Planerliste"));
     ASSERT_EQ(f.onScreen(), "P1_planer");
     ASSERT_TRUE(f.host.tapText("ARME RITTER MIT APFELKOMPOTT")) << f.host.describeScreen();

@@ -19,7 +19,7 @@ TEST(RecipePageRender, PhoneAndTabletToPng)
     for (const char* device : {"iphone", "ipad"}) {
         SCOPED_TRACE(device);
         RecipePageFixture f(device);
-        f.db().execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid = 2");
+        EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid = 2"));
         f.openFromResult({1, 2, 3}, 2);
         ASSERT_EQ(f.onScreen(), "R3_rezept");
         EXPECT_TRUE(f.shows("ZUTATEN"));

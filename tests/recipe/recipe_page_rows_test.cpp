@@ -13,7 +13,7 @@ namespace {
 struct RecipeRowsFixture : ::testing::Test {
     RecipeRowsFixture() : db(testing::makeCatalogDatabase(dir.path() / "rows.sqlite"))
     {
-        runStartUpMigration(db);
+        EXPECT_TRUE(runStartUpMigration(db));
         testing::runFixtureScript(db, R"sql(
             INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
               (500, 'Resteauflauf', '', 3, 99, 40, NULL, NULL),
@@ -83,7 +83,7 @@ TEST_F(RecipeRowsFixture, NullPortionsCountAsPersons)
     EXPECT_EQ(content.recipe->favorite, 0);
     EXPECT_EQ(content.recipe->fresh, "0");
 
-    db.execute("UPDATE olvapp_recipe SET persons = 0, portionen = 3, favorite = '1' WHERE uid = 502");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET persons = 0, portionen = 3, favorite = '1' WHERE uid = 502"));
     const RecipePageRow zeroPersons = *readRecipePageRow(db, 502);
     EXPECT_DOUBLE_EQ(pageFactor(zeroPersons), 1.0);
     EXPECT_EQ(zeroPersons.favorite, 1);

@@ -72,8 +72,8 @@ TEST(RecipePage, PlannerPageRecordsTheUnsetIdAsZero)
 TEST(RecipePage, CategoryFixesAndTheFreshMarks)
 {
     RecipePageFixture f;
-    f.db().execute("UPDATE olvapp_recipe SET category = 5, fresh = '1' WHERE uid = 1");
-    f.db().execute("UPDATE olvapp_recipe SET category = 2 WHERE uid = 2");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET category = 5, fresh = '1' WHERE uid = 1"));
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET category = 2 WHERE uid = 2"));
     f.openFromResult({1, 2}, 1);
     EXPECT_TRUE(f.shows("SÜSSSPEISE  (neu)"));
     EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_fresh_darkgreen_200").size(), 2u); // beside the line, in the band
@@ -86,7 +86,7 @@ TEST(RecipePage, CategoryFixesAndTheFreshMarks)
 TEST(RecipePage, MissingRecipeOrCategoryShowsTheFrameWithOneLine)
 {
     RecipePageFixture f;
-    f.db().execute("UPDATE olvapp_recipe SET category = 77 WHERE uid = 2");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET category = 77 WHERE uid = 2"));
     for (int uid : {2, 999}) {
         SCOPED_TRACE(uid);
         f.openFromResult({1, uid, 3}, 2);
@@ -107,7 +107,7 @@ TEST(RecipePage, MissingRecipeOrCategoryShowsTheFrameWithOneLine)
 TEST(RecipePage, ChefWithoutRowLeavesNoBox)
 {
     RecipePageFixture f;
-    f.db().execute("UPDATE olvapp_recipe SET mentor = 999 WHERE uid = 1");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET mentor = 999 WHERE uid = 1"));
     f.openFromResult({1}, 1);
     EXPECT_TRUE(f.shows("ZUTATEN"));
     EXPECT_TRUE(f.textsOf("R3_rezept", "KOCHPATE").empty());
@@ -118,13 +118,13 @@ TEST(RecipePage, WithoutPersonsTheBaseAmountsStand)
     RecipePageFixture f;
     for (const char* persons : {"0", "NULL"}) {
         SCOPED_TRACE(persons);
-        f.db().execute(std::string("UPDATE olvapp_recipe SET persons = ") + persons + ", portionen = 3 WHERE uid = 1");
+        EXPECT_TRUE(f.db().execute(std::string("UPDATE olvapp_recipe SET persons = ") + persons + ", portionen = 3 WHERE uid = 1"));
         f.openFromResult({1}, 1);
         EXPECT_TRUE(f.shows("für 3 Portionen"));
         EXPECT_TRUE(f.shows("2 Äpfel"));
         EXPECT_EQ(f.entryColumn(1, "amount_planner"), f.entryColumn(1, "amount"));
     }
-    f.db().execute("UPDATE olvapp_recipe SET persons = 2, portionen = NULL WHERE uid = 1");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET persons = 2, portionen = NULL WHERE uid = 1"));
     f.openFromResult({1}, 1);
     EXPECT_TRUE(f.shows("für 2 Portionen"));
 }
@@ -133,9 +133,9 @@ TEST(RecipePage, OnlyIngredientsWithALexiconEntryLink)
 {
     RecipePageFixture f;
     // Apfel links (entry 1); Rhabarber 0, Heidelbeere NULL, Spinat '' and Aubergine 51 do not.
-    f.db().execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 1");
-    f.db().execute("INSERT INTO olvapp_ingrediententry (recipe, ingredient, unit, amount) VALUES "
-                   "(1, 1, 60, 2), (1, 15, 1, 300), (1, 16, 1, 100), (1, 41, 1, 200), (1, 55, 60, 1)");
+    EXPECT_TRUE(f.db().execute("DELETE FROM olvapp_ingrediententry WHERE recipe = 1"));
+    EXPECT_TRUE(f.db().execute("INSERT INTO olvapp_ingrediententry (recipe, ingredient, unit, amount) VALUES "
+                   "(1, 1, 60, 2), (1, 15, 1, 300), (1, 16, 1, 100), (1, 41, 1, 200), (1, 55, 60, 1)"));
     f.openFromResult({1}, 1);
     // One ingredient arrow and the spice row's, both tinted; the panels' links are white.
     std::size_t tinted = 0;
@@ -157,7 +157,7 @@ TEST(RecipePage, OnlyIngredientsWithALexiconEntryLink)
 TEST(RecipePage, ALongSpiceListMakesItsRowTaller)
 {
     RecipePageFixture f;
-    f.db().execute("INSERT INTO olvapp_recipe_spice_mm (uid_local, uid_foreign) SELECT 3, uid FROM olvapp_spice");
+    EXPECT_TRUE(f.db().execute("INSERT INTO olvapp_recipe_spice_mm (uid_local, uid_foreign) SELECT 3, uid FROM olvapp_spice"));
     f.openFromResult({3}, 1);
     const float listButton = f.app().design().buttonHeight.listButton;
     std::vector<RectPtr> rows;
@@ -179,10 +179,10 @@ TEST(RecipePage, ALongSpiceListMakesItsRowTaller)
 TEST(RecipePage, StepsFromTheTenthAreIndentedFurther)
 {
     RecipePageFixture f;
-    f.db().execute("DELETE FROM olvapp_cookingstep WHERE recipe = 3");
+    EXPECT_TRUE(f.db().execute("DELETE FROM olvapp_cookingstep WHERE recipe = 3"));
     for (int i = 1; i <= 10; ++i) {
-        f.db().execute("INSERT INTO olvapp_cookingstep (recipe, description) VALUES (3, ?)",
-                       {"Schritt " + std::to_string(i)});
+        EXPECT_TRUE(f.db().execute("INSERT INTO olvapp_cookingstep (recipe, description) VALUES (3, ?)",
+                       {"Schritt " + std::to_string(i)}));
     }
     f.openFromResult({3}, 1);
     EXPECT_EQ(f.textsOf("R3_rezept", "     Schritt 9").size(), 1u);
@@ -199,7 +199,7 @@ TEST(RecipePage, EntryShowsWhatChangedElsewhere)
     f.openFromResult({1, 2}, 1);
     EXPECT_EQ(f.shownImagesOf("R3_rezept", "icon_rezept_titel_merken2").size(), 1u);
     f.go("R6_merkliste");
-    f.db().execute("UPDATE olvapp_recipe SET favorite = '1', onplanner = 1, portionen = 4 WHERE uid = 1");
+    EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET favorite = '1', onplanner = 1, portionen = 4 WHERE uid = 1"));
     f.app().navigation().historyBack();
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R3_rezept");

@@ -47,9 +47,9 @@ TEST_F(ChefsList, ChefsStandByLastNameWithTheirCutDescriptions)
     for (const MentorRow& chef : chefs) {
         lastNames.push_back(chef.lastname);
     }
-    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Brenner", "Carstens", "Dorn", "Hofmann",
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"Albrecht", "Berger", "Brückner", "Carstens", "Dorn", "Hofmann",
                                                    "Keskin", "Kranz", "Lindner", "Neumann", "Schmidt", "Sommerfeld",
-                                                   "Vogt", "Wagner", "de Groot", "von Hagen", "Özdemir"}));
+                                                   "Vogt", "Wagner", "de Groot", "von Hagen", "Öztürk"}));
     // Albrecht's 121 characters end in "...", inside the last word.
     ASSERT_EQ(chefs[0].nchars, 121);
     EXPECT_TRUE(f.host.findText(shownDescription(chefs[0], 120)));
@@ -107,8 +107,8 @@ TEST_F(ChefsList, AChefWithOneRecipeOpensTheRecipePage)
 
 TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
 {
-    app().olvDataBase().execute(
-        "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')");
+    EXPECT_TRUE(app().olvDataBase().execute(
+        "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')"));
     openResultList({4, 9});
     go("R5_kochpatenliste");
     const SharedList<int> before = state().searchRecipeList;

@@ -54,8 +54,8 @@ struct ListRender : ::testing::TestWithParam<const char*>, testing::ListSceneFix
 
 TEST_P(ListRender, TheResultListWithAFreshRecipeAndAFavourite)
 {
-    app().olvDataBase().execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid = 4");
-    app().olvDataBase().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid = 9");
+    EXPECT_TRUE(app().olvDataBase().execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid = 4"));
+    EXPECT_TRUE(app().olvDataBase().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid = 9"));
     openResultList({4, 9, 59, 20});
     shoot("result-list");
     expectRowGroundAndDivider(resultTable());

@@ -17,7 +17,7 @@ struct ResultList : ::testing::Test, testing::ListSceneFixture {
 TEST_F(ResultList, TheTitleCountsTheListAndEveryFoundRecipeHasARowInListOrder)
 {
     // 4 and 9 are real recipes; 5000 has no recipe row; 5001 a category that does not exist.
-    app().olvDataBase().execute("INSERT INTO olvapp_recipe (uid, title, category) VALUES (5001, 'Ohne Kategorie', 99)");
+    EXPECT_TRUE(app().olvDataBase().execute("INSERT INTO olvapp_recipe (uid, title, category) VALUES (5001, 'Ohne Kategorie', 99)"));
     openResultList({9, 5000, 5001, 4});
     EXPECT_EQ(app().chrome().currentTitle()->text(), "4 Rezepte");
     ASSERT_EQ(resultTable().rowCount(), 2u);

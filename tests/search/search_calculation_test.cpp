@@ -57,7 +57,7 @@ struct SearchCalculationTest : ::testing::Test {
     void SetUp() override
     {
         testing::runFixtureScript(db, fixtureRows);
-        runStartUpMigration(db);
+        EXPECT_TRUE(runStartUpMigration(db));
     }
 
     void runAll()
@@ -191,7 +191,7 @@ TEST_F(SearchCalculationTest, FreshRecipesByTitle)
     EXPECT_TRUE(state.freshRecipeList.empty());
     EXPECT_EQ(state.freshRecipeListAmount, 0);
 
-    db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid IN (3, 5, 1)");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid IN (3, 5, 1)"));
     search.getFreshRecipeList();
     EXPECT_EQ(state.freshRecipeList.items(), (std::vector<int>{1, 5, 3}));
     EXPECT_EQ(state.freshRecipeListAmount, 3);

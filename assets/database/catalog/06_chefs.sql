@@ -1,38 +1,40 @@
--- The chefs who contributed recipes. The lists sort by last name in byte order, so
--- "von Hagen" comes after the capitals and "Özdemir" last. `recipes_amount`
--- follows from the recipes (finish.sql).
+-- The chefs who contributed recipes: most cook with a star in a restaurant of their
+-- own, the others are known from television, sport, music or books. All of them, and
+-- their restaurants and towns, are made up for this app. The lists sort by last name
+-- in byte order, so "von Hagen" comes after the capitals and "Öztürk" last.
+-- `recipes_amount` follows from the recipes (finish.sql).
 INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES
   (1, 'Anna', 'Berger',
-   'Köchin und Mutter von drei Kindern, die aus jedem Rest im Kühlschrank noch ein Abendessen macht.'),
+   'Patissière im „Quittenhof“ in Haselbrunn, der einen Stern trägt. Aus altem Brot und braunen Bananen macht sie Desserts.'),
   (2, 'Jonas', 'Albrecht',
-   'Gelernter Koch aus dem Allgäu, der in seiner Kantine jeden Tag für dreihundert Gäste kocht und dabei kaum etwas wegwirft.'),
-  (3, 'Mehmet', 'Özdemir',
-   'Betreibt mit seiner Familie ein kleines Restaurant in Köln und macht aus altbackenem Brot und Gemüseresten bunte Teller.'),
+   'Sternekoch im „Gasthof Hirschwang“ in Kaltenried im Allgäu. Was von Braten und Kartoffeln bleibt, wird bei ihm verwertet.'),
+  (3, 'Mehmet', 'Öztürk',
+   'Führt mit seiner Schwester das Sternerestaurant „Safranhaus“ in Kesselbrück. Altbackenes Brot, Reis und Gemüsereste werden bei ihm zu bunten Tellern.'),
   (4, 'Clara', 'von Hagen',
-   'Hauswirtschaftsmeisterin und Lehrerin an einer Berufsschule. Sie zeigt jungen Leuten, wie man plant, einkauft und Reste so lagert, dass sie lang frisch bleiben.'),
+   'Hat in ihrem Landgasthaus „Zur Brombeere“ in Eichenstetten einen Stern erkocht und bildet dort jedes Jahr junge Köchinnen und Köche aus. Bei ihr lernen sie zuerst, Pilze, Brötchen und Kartoffeln vom Vortag zu verwerten.'),
   (5, 'Hinrich', 'Carstens',
-   'Fischkoch von der Nordseeküste. Nach vielen Jahren auf Schiffen und in Hafenküchen weiß er, wie wertvoll jede Zutat ist. In seinen Rezepten landen auch Kartoffeln vom Vortag, Brotreste und das Gemüse, das sonst niemand mehr anschauen würde.'),
+   'Sternekoch von der Nordseeküste. In seinem Fischrestaurant „Hafenlicht“ in Süderwarft kommt auf den Teller, was die Kutter am Morgen bringen, und vom Fang bleibt nichts übrig: Aus Gräten wird Fond, aus Resten werden Frikadellen. Zu Hause kocht er mit Kartoffeln vom Vortag und Linsen aus dem Vorrat.'),
   (6, 'Lea', 'Schmidt',
-   'Foodbloggerin aus Leipzig, die jede Woche ihren Kühlschrank leer kocht und darüber schreibt.'),
+   'Moderiert eine Quizsendung im Abendprogramm. Nach der Show brät sie sich Kartoffeln und Brötchen vom Vortag.'),
   (7, 'Sophie', 'Wagner',
-   'Ernährungsberaterin und begeisterte Gärtnerin. Was im Garten zu viel wächst, kocht sie ein, friert es ein oder macht daraus Suppen und Salate für viele Nachbarn.'),
+   'Zweifache Weltmeisterin im Rudern und heute Ernährungsberaterin für junge Sportlerinnen und Sportler. Sie kocht vor allem mit Gemüse und Hülsenfrüchten, und was vom Vortag übrig ist, kommt in Suppe oder Pfannkuchen.'),
   (8, 'Paul', 'Neumann',
-   'Koch in einem Hamburger Hotel. Er plant seine Küche so, dass von jedem Einkauf möglichst alles verwertet wird, vom Gemüsestrunk bis zur Brotrinde, und gibt dieses Wissen in Kochkursen an Familien, Studierende und Rentner weiter.'),
+   'Küchenchef im Hotelrestaurant „Elbterrasse“ in Hafenstedt, das seit Jahren einen Stern trägt. Er plant seine Küche so, dass von jedem Einkauf möglichst alles verwertet wird, vom Gemüsestrunk bis zur Brotrinde, und zeigt das in Kochkursen für Familien und Studierende.'),
   (9, 'Ingrid', 'Hofmann',
-   'Landfrau aus Schwaben, deren Maultaschen im ganzen Dorf bekannt sind.'),
+   'Krimiautorin von der Schwäbischen Alb. Ihr Kommissar isst Maultaschen, und sie brät die Reste vom Sonntag mit Ei.'),
   (10, 'Ruth', 'Lindner',
-   'Rentnerin aus dem Sauerland. Sie kocht seit fünfzig Jahren für eine große Familie und hat noch nie ein Brot weggeworfen.'),
+   'Hat drei Jahrzehnte lang im „Landhaus am Mühlbach“ in Sauerbrunn mit einem Stern gekocht. Heute kocht sie wieder Hausmannskost und zeigt, was aus dem Rest vom Sonntagsbraten, aus altem Brot und Kuchen noch wird.'),
   (11, 'Tobias', 'Kranz',
-   'Student in Münster, kocht in einer WG-Küche mit wenig Geld und viel Fantasie.'),
+   'Schlagzeuger einer Rockband. Auf Tour kocht er für die ganze Crew, schnell und billig, aus allem, was noch im Bus liegt.'),
   (12, 'Derya', 'Keskin',
-   'Krankenschwester im Schichtdienst. Sie kocht am freien Tag vor und verwandelt die Reste der Woche in schnelle Gerichte für die Familie.'),
-  (13, 'Matthias', 'Brenner',
-   'Bäckermeister aus Franken.'),
+   'Sterneköchin im Restaurant „Granatapfel“ in Mühlhafen. Sie verbindet anatolische und deutsche Küche und macht aus Reis, Bulgur und Gemüseresten Börek, Pilaw und Salate.'),
+  (13, 'Matthias', 'Brückner',
+   'Gelernter Bäcker und heute Sternekoch im Wirtshaus „Goldener Laib“ in Kornbach in Franken. Brot, Brezeln und Braten vom Vortag werden bei ihm zu Knödeln, Aufläufen und Suppen.'),
   (14, 'Greta', 'Sommerfeld',
-   'Köchin in einer Kita in Rostock. Sie kocht jeden Mittag für achtzig Kinder und weiß, wie man Gemüse so zubereitet, dass die Teller leer zurückkommen.'),
+   'Moderiert seit vielen Jahren eine Kochsendung für Kinder im Fernsehen. Dort zeigt sie, wie aus Gemüse, Nudeln und Kartoffeln vom Vortag Gerichte werden, die Kindern schmecken, und warum es sich lohnt, angebrochene Packungen aufzubrauchen.'),
   (15, 'Karl-Heinz', 'Dorn',
-   'Kleingärtner aus Dortmund, der im Sommer nicht weiß, wohin mit all den Zucchini, Bohnen und Tomaten, und deshalb für die ganze Gartenkolonie kocht. Im Winter probiert er aus, was sich aus Vorräten, Eingemachtem und altem Brot noch alles machen lässt.'),
+   'War zwölf Jahre lang Torwart in der ersten Liga. Heute gärtnert er in seiner Kleingartenkolonie und weiß im Sommer kaum wohin mit Zucchini, Bohnen und Tomaten. Deshalb kocht er für die ganze Kolonie, und im Winter probiert er aus, was sich aus Vorräten und Eingemachtem noch alles machen lässt.'),
   (16, 'Johanna', 'Vogt',
-   'Physiotherapeutin und Mutter von Zwillingen. Bei ihr muss es schnell gehen und allen schmecken.'),
+   'Sängerin und Mutter von Zwillingen. Zwischen zwei Konzerten kocht sie schnell mit dem, was noch da ist.'),
   (17, 'Sanne', 'de Groot',
-   'Kam aus Utrecht nach Aachen und bringt die niederländische Resteküche mit: Eintöpfe, Pfannkuchen und viel Gemüse.');
+   'Niederländische Sterneköchin mit ihrem Restaurant „Duinroos“ in Grenzbrück. Sie kocht Pfannkuchen, Eintöpfe und Fisch und macht aus Gemüseresten feine Beilagen.');

@@ -52,7 +52,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (38, 'Den Milchreis mit Zimt bestreuen und mit den warmen Kirschen servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (39, 'Kaiserschmarrn mit Apfelkompott', 'In der Pfanne zerrissen, mit Puderzucker bestreut.', 5, 5, 30, 2, 2);
+  (39, 'Kaiserschmarrn mit Apfelkompott', 'In der Pfanne zerrissen, mit Puderzucker bestreut.', 5, 2, 30, 2, 2);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (39, 'Mehl', 'g', 150),
   (39, 'Milch', 'ml', 250),

@@ -316,7 +316,7 @@ INSERT INTO olvapp_cookingstep (recipe, description) VALUES
   (1718, 'Mit den Gurkenwürfeln und einigen Tropfen Öl servieren.');
 
 INSERT INTO olvapp_recipe (uid, title, description, category, mentor, time, persons, portionen) VALUES
-  (1719, 'Fischsuppe mit Fenchel und Kartoffeln', 'Ein Stück Fisch, ein paar Krabben und eine Fenchelknolle.', 7, 17, 40, 4, 4);
+  (1719, 'Fischsuppe mit Fenchel und Kartoffeln', 'Ein Stück Fisch, ein paar Krabben und eine Fenchelknolle.', 7, 5, 40, 4, 4);
 INSERT INTO recipe_line (recipe, ingredient, unit, amount) VALUES
   (1719, 'Fischfilet', 'g', 300),
   (1719, 'Krabbe', 'g', 100),

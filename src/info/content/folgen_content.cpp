@@ -1,6 +1,7 @@
-// "Die Folgen": water, climate and hunger. Figures: Water Footprint Network,
-// Umweltbundesamt, Kritischer Agrarbericht 2009, Öko-Institut 2007, FAO 2011 and
-// 2012; the car distances are our own division by 150 g CO₂ per kilometre.
+// "Die Folgen": water, climate and hunger. Figures: the federal food ministry (farming's
+// share of fresh water), Water Footprint Network, Umweltbundesamt (3,900 litres a day),
+// Kritischer Agrarbericht 2009, Öko-Institut 2007, FAO 2011 and 2012; the car distances
+// are our own division by 150 g CO₂ per kilometre.
 #include "info/content/info_contents.h"
 
 namespace olv {
@@ -20,8 +21,8 @@ InfoPageContent folgenContent()
                          "verbraucht jeder Mensch in Deutschland täglich über 3.900 Liter. Was wir wegwerfen, "
                          "haben wir umsonst bewässert."},
             InfoImageStep{"mehr_infoillu_e.png", 1600.0f, 1060.0f, InfoImageMode::wide},
-            InfoCaptionStep{"Quellen: Water Footprint Network, waterfootprint.org (Produkt-Wasserfußabdrücke); "
-                            "Umweltbundesamt, umweltbundesamt.de (Wasserfußabdruck Deutschlands)"},
+            InfoCaptionStep{"Quellen: waterfootprint.org; umweltbundesamt.de; Bundesministerium für Ernährung, "
+                            "Landwirtschaft und Verbraucherschutz"},
             InfoTitleStep{"Wir belasten die Umwelt."},
             InfoTextStep{"Etwa ein Fünftel der Treibhausgase in Deutschland geht auf unsere Ernährung zurück. Ein "
                          "Kilogramm Rindfleisch verursacht rund 13,3 Kilogramm CO₂, ein Kilogramm Brot rund 0,75 "

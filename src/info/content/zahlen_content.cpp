@@ -1,5 +1,8 @@
 // "Die Zahlen": how much food is thrown away. Figures: the study of the Universität
-// Stuttgart of 2012, named in the paragraphs and captions; the lorry loads are our own
+// Stuttgart of 2012 for the federal food ministry (Kranert et al., "Ermittlung der
+// weggeworfenen Lebensmittelmengen ..."), and for the product groups the GfK household
+// survey of 2016/2017 for the ministry as analysed in Thünen Working Paper 92 (Schmidt et
+// al. 2018); both named in the paragraphs and captions. The lorry loads are our own
 // calculation at 25 t a load.
 #include "info/content/info_contents.h"
 
@@ -28,16 +31,19 @@ std::vector<InfoStep> zahlenContentAfterVideo()
                      "bei der Ernte, die noch hinzukommen."},
         InfoImageStep{"mehr_infoillu_a.png", 1600.0f, 900.0f, InfoImageMode::wide},
         InfoCaptionStep{"Lebensmittelabfälle in Deutschland nach Bereichen\n"
-                        "Quelle: Universität Stuttgart, Studie zu Lebensmittelabfällen in Deutschland (2012)"},
+                        "Quelle: Universität Stuttgart, Studie für das Bundesernährungsministerium (2012)"},
         InfoTitleStep{"Was werfen wir weg?"},
         InfoTextStep{"61 Prozent der Abfälle, rund 6,7 Millionen Tonnen, entstehen in den Haushalten. Jeder von "
                      "uns wirft im Jahr 81,6 Kilogramm Lebensmittel weg. 47 Prozent davon wären vermeidbar, "
                      "weitere 18 Prozent zum Teil. Das kostet jeden Einzelnen rund 235 Euro im Jahr. Am häufigsten "
-                     "landen Obst und Gemüse im Müll: Sie machen 44 Prozent der vermeidbaren Abfälle aus, gefolgt "
-                     "von Backwaren und Speiseresten."},
+                     "landen Obst und Gemüse im Müll: Sie machen 44 Prozent der vermeidbaren Abfälle aus. Eine "
+                     "Befragung von fast 7.000 Haushalten in den Jahren 2016 und 2017 zeigt dasselbe Bild: Obst "
+                     "und Gemüse 34 Prozent, dann Gekochtes und Zubereitetes mit 16 und Brot und Backwaren mit 14 "
+                     "Prozent."},
         InfoImageStep{"mehr_infoillu_b.png", 1600.0f, 900.0f, InfoImageMode::wide},
         InfoCaptionStep{"Vermeidbare Lebensmittelabfälle der Haushalte nach Produktgruppen\n"
-                        "Quelle: Universität Stuttgart, Studie zu Lebensmittelabfällen in Deutschland (2012)"},
+                        "Quellen: GfK 2016/2017 für das Bundesernährungsministerium (Thünen-Institut 2018); "
+                        "Universität Stuttgart (2012)"},
     };
 }
 

@@ -1,7 +1,7 @@
 #include "search/page/price_banner.h"
 
 #include "shell/app.h"
-#include "shell/touch/hand_over_touch.h"
+#include "shell/touch/fading_press.h"
 
 #include <string>
 
@@ -180,21 +180,11 @@ void PriceBanner::animateStar()
 
 void PriceBanner::wireTouch(const RectPtr& sensor)
 {
-    std::weak_ptr<Rect> weak = sensor;
-    auto fadeTo = [this, weak](float alpha) {
-        if (auto s = weak.lock()) {
-            app_.loop().tween(s, {.timeMs = touchFadeMs, .alpha = alpha}, owner_);
-        }
-    };
-    handOverTouch(sensor, app_.platform().touches(),
-                  {.press = [fadeTo] { fadeTo(0.5f); },
-                   .dragAway = [fadeTo] { fadeTo(0.0f); },
-                   .release =
-                       [this, fadeTo] {
-                           fadeTo(0.0f);
-                           app_.scenes().switchToScene("M11_zierpokal", SceneTransition::slideForward,
-                                                       app_.navigationState().SceneTransitionTime);
-                       }});
+    fadingPressTouch(sensor, app_.platform().touches(), app_.loop(), owner_,
+                     FadingPress{.pressedAlpha = 0.5f, .restAlpha = 0.0f, .fadeMs = touchFadeMs}, [this] {
+                         app_.scenes().switchToScene("M11_zierpokal", SceneTransition::slideForward,
+                                                     app_.navigationState().SceneTransitionTime);
+                     });
 }
 
 } // namespace olv

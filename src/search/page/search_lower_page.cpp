@@ -4,7 +4,7 @@
 #include "platform/display/text.h"
 #include "shell/app.h"
 #include "shell/links/confirm_leave_app.h"
-#include "shell/touch/hand_over_touch.h"
+#include "shell/touch/fading_press.h"
 #include "shell/touch/page_scroller.h"
 
 #include <string>
@@ -153,20 +153,9 @@ float SearchLowerPage::layOutBox(const Sizes& sizes, float top, const char* head
 
 void SearchLowerPage::wireButton(const RectPtr& face, float restAlpha, std::function<void()> action)
 {
-    std::weak_ptr<Rect> weak = face;
-    auto fadeTo = [this, weak](float alpha) {
-        if (auto f = weak.lock()) {
-            app_.loop().tween(f, {.timeMs = buttonFadeMs, .alpha = alpha}, owner_);
-        }
-    };
-    handOverTouch(face, app_.platform().touches(),
-                  {.press = [fadeTo] { fadeTo(1.0f); },
-                   .dragAway = [fadeTo, restAlpha] { fadeTo(restAlpha); },
-                   .release =
-                       [fadeTo, restAlpha, action = std::move(action)] {
-                           fadeTo(restAlpha);
-                           action();
-                       }});
+    fadingPressTouch(face, app_.platform().touches(), app_.loop(), owner_,
+                     FadingPress{.pressedAlpha = 1.0f, .restAlpha = restAlpha, .fadeMs = buttonFadeMs},
+                     std::move(action));
 }
 
 // The new recipes become the result for the list or the page; the slots stay, and

@@ -1,5 +1,7 @@
 #include "shell/database/database.h"
 
+#include "shell/database/sql_error_report.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -30,13 +32,17 @@ Database::~Database()
     close();
 }
 
-Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), failures_(std::exchange(other.failures_, std::make_shared<StatementFailures>()))
+{
+}
 
 Database& Database::operator=(Database&& other) noexcept
 {
     if (this != &other) {
         close();
         db_ = std::exchange(other.db_, nullptr);
+        failures_ = std::exchange(other.failures_, std::make_shared<StatementFailures>());
     }
     return *this;
 }
@@ -64,12 +70,12 @@ void Database::close()
 
 Statement Database::prepare(std::string_view sql, std::initializer_list<SqlValue> params) const
 {
-    return Statement(db_, sql, params);
+    return Statement(db_, failures_, sql, std::span<const SqlValue>(params.begin(), params.size()));
 }
 
 Statement Database::prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const
 {
-    return Statement(db_, sql, params);
+    return Statement(db_, failures_, sql, params);
 }
 
 bool Database::execute(std::string_view sql, std::initializer_list<SqlValue> params) const
@@ -86,13 +92,24 @@ std::int64_t Database::count(std::string_view sql, std::initializer_list<SqlValu
 ScriptOutcome Database::runScript(const std::string& sql) const
 {
     if (!db_) {
+        ++failures_->count;
+        reportSqlError(sql, "the database is not open");
         return {false, "database is not open"};
     }
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     ScriptOutcome outcome{rc == SQLITE_OK, message ? message : ""};
     sqlite3_free(message);
+    if (!outcome.ok) {
+        ++failures_->count;
+        reportSqlError(sql, outcome.error);
+    }
     return outcome;
+}
+
+bool Database::inTransaction() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
 } // namespace olv

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,7 +29,8 @@ struct ScriptOutcome {
 };
 
 // An open SQLite database, closed when the object dies or close() is called.
-// Statements run in autocommit mode: each one is stored on its own.
+// Statements run in autocommit mode: each one is stored on its own, unless a
+// Transaction is open. Every failed statement is reported and counted.
 class Database {
 public:
     Database() = default;
@@ -49,16 +51,22 @@ public:
     // The same with a number of parameters known only at run time (an IN list).
     Statement prepareWithValues(std::string_view sql, std::span<const SqlValue> params) const;
     // Runs one statement that returns no rows; true when it completed.
-    bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
+    [[nodiscard]] bool execute(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
     // The first column of the first row of a count query, by position; 0 without a row.
     std::int64_t count(std::string_view sql, std::initializer_list<SqlValue> params = {}) const;
     // Runs several statements separated by semicolons, stopping at the first error.
     ScriptOutcome runScript(const std::string& sql) const;
 
+    // How many statements on this connection have failed since it was opened.
+    std::uint64_t failedStatements() const { return failures_->count; }
+    // True while a transaction is open (SQLite ends one itself after some errors).
+    bool inTransaction() const;
+
 private:
     explicit Database(sqlite3* db) : db_(db) {}
 
     sqlite3* db_ = nullptr;
+    std::shared_ptr<StatementFailures> failures_ = std::make_shared<StatementFailures>();
 };
 
 } // namespace olv

@@ -1,33 +1,56 @@
 #include "shell/database/migrations.h"
 
+#include "shell/database/table_columns.h"
+
+#include <string>
+#include <string_view>
+
 namespace olv {
 
-void addFreshColumn(const Database& db)
+namespace {
+
+// Adds the column `name` with its declaration `type` unless `table` has it.
+bool addColumnUnlessPresent(const Database& db, std::string_view table, std::string_view name,
+                            std::string_view type)
 {
-    db.execute(R"(ALTER TABLE olvapp_recipe ADD COLUMN "fresh" varchar(255) NOT NULL DEFAULT '0')");
+    if (tableHasColumn(db, table, name)) {
+        return true;
+    }
+    const std::string sql =
+        "ALTER TABLE " + std::string(table) + " ADD COLUMN \"" + std::string(name) + "\" " + std::string(type);
+    return db.execute(sql);
 }
 
-void addFavoriteColumn(const Database& db)
+} // namespace
+
+bool addFreshColumn(const Database& db)
 {
-    db.execute(R"(ALTER TABLE olvapp_recipe ADD COLUMN "favorite" varchar(255) NOT NULL DEFAULT '0')");
+    return addColumnUnlessPresent(db, "olvapp_recipe", "fresh", "varchar(255) NOT NULL DEFAULT '0'");
 }
 
-void runStartUpMigration(const Database& db)
+bool addFavoriteColumn(const Database& db)
 {
-    addFreshColumn(db);
-    addFavoriteColumn(db);
+    return addColumnUnlessPresent(db, "olvapp_recipe", "favorite", "varchar(255) NOT NULL DEFAULT '0'");
 }
 
-void runDownloadMigration(const Database& db)
+bool runStartUpMigration(const Database& db)
 {
-    db.execute(R"(ALTER TABLE olvapp_ingrediententry ADD COLUMN "amount_planner" float NOT NULL DEFAULT '0')");
-    db.execute(R"(ALTER TABLE olvapp_ingrediententry ADD COLUMN "title_add" varchar(255) NOT NULL DEFAULT '')");
-    db.execute(R"(ALTER TABLE olvapp_ingrediententry ADD COLUMN "onplanner" int(11) NOT NULL DEFAULT '0')");
-    db.execute(R"(ALTER TABLE olvapp_ingrediententry ADD COLUMN "buy" int(11) NOT NULL DEFAULT '0')");
-    db.execute("INSERT OR REPLACE INTO olvapp_ingredient "
-               "(uid, title, pl_title, category, cat_lex, cat_store, used, suggest, recipes_amount) "
-               "VALUES (9999, 'Weitere Zutat', 'Weitere Zutat', 29, 0, 22, 0, 0, 0)");
-    db.execute("UPDATE olvapp_ingredient SET cat_store = 22 WHERE cat_store = 0");
+    const bool fresh = addFreshColumn(db);
+    const bool favorite = addFavoriteColumn(db);
+    return fresh && favorite;
+}
+
+bool runDownloadMigration(const Database& db)
+{
+    constexpr std::string_view entries = "olvapp_ingrediententry";
+    return addColumnUnlessPresent(db, entries, "amount_planner", "float NOT NULL DEFAULT '0'") &&
+           addColumnUnlessPresent(db, entries, "title_add", "varchar(255) NOT NULL DEFAULT ''") &&
+           addColumnUnlessPresent(db, entries, "onplanner", "int(11) NOT NULL DEFAULT '0'") &&
+           addColumnUnlessPresent(db, entries, "buy", "int(11) NOT NULL DEFAULT '0'") &&
+           db.execute("INSERT OR REPLACE INTO olvapp_ingredient "
+                      "(uid, title, pl_title, category, cat_lex, cat_store, used, suggest, recipes_amount) "
+                      "VALUES (9999, 'Weitere Zutat', 'Weitere Zutat', 29, 0, 22, 0, 0, 0)") &&
+           db.execute("UPDATE olvapp_ingredient SET cat_store = 22 WHERE cat_store = 0");
 }
 
 } // namespace olv

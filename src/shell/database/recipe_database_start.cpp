@@ -55,7 +55,9 @@ RecipeDatabaseStart prepareRecipeDatabase(Files& files)
         return RecipeDatabaseFailure::unusable;
     }
 
-    runStartUpMigration(*db);
+    // A file that cannot take the columns (read-only, full) is still opened: the
+    // failure has been reported, and the reads that need a column report theirs.
+    static_cast<void>(runStartUpMigration(*db));
     ReadyRecipeDatabase ready;
     ready.amountAvailRecipe = countRecipes(*db);
     ready.fresh = getFreshRecipeList(*db);

@@ -9,30 +9,32 @@ namespace olv {
 
 // The statements every screen runs on a recipe's own state, so that all of them
 // write the same rows the same way. `uid` is a recipe uid of at least 1; the
-// user's own planner entries (recipe 0) are never touched. Each statement runs on
-// its own in autocommit mode and its outcome is not examined.
+// user's own planner entries (recipe 0) are never touched. Each function is one
+// user action: its statements are stored together or not at all, and it is true
+// when they were stored.
 
-// The recipe and all its ingredient entries go on the planner, every entry to buy.
-void putRecipeOnPlanner(const Database& db, std::int64_t uid);
+// The recipe and all its ingredient entries go on the planner, every entry to buy;
+// with a `factor` the entries are scaled by it as well (see scaleRecipeEntries).
+bool putRecipeOnPlanner(const Database& db, std::int64_t uid, std::optional<double> factor = {});
 
 // The number of the recipe's entries that are struck or bought (`buy` 0).
 std::int64_t countStruckEntries(const Database& db, std::int64_t uid);
 
 // The recipe and all its ingredient entries leave the planner; none stays to buy.
-void takeRecipeOffPlanner(const Database& db, std::int64_t uid);
+bool takeRecipeOffPlanner(const Database& db, std::int64_t uid);
 
 // Marks the recipe as a favourite or not; the text column keeps '1' or '0'.
-void setRecipeFavorite(const Database& db, std::int64_t uid, bool favorite);
+bool setRecipeFavorite(const Database& db, std::int64_t uid, bool favorite);
 
 // Sets every entry's `amount_planner` to its base `amount` times `factor`. A factor
 // that is not finite (a recipe written for 0 persons) scales by 1, so no infinity
 // or NaN reaches the planner and the shopping list.
-void scaleRecipeEntries(const Database& db, std::int64_t uid, double factor);
+bool scaleRecipeEntries(const Database& db, std::int64_t uid, double factor);
 
 // Stores the chosen portions and rescales the entries by portions / persons. Only
-// a number of portions above 0 changes anything; without a usable `persons` the
-// entries are scaled by 1.
-void setRecipePortions(const Database& db, std::int64_t uid, std::optional<std::int64_t> portions,
+// a number of portions above 0 changes anything (any other is no failure); without
+// a usable `persons` the entries are scaled by 1.
+bool setRecipePortions(const Database& db, std::int64_t uid, std::optional<std::int64_t> portions,
                        std::optional<double> persons);
 
 } // namespace olv

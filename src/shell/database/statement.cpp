@@ -1,5 +1,7 @@
 #include "shell/database/statement.h"
 
+#include "shell/database/sql_error_report.h"
+
 #include <sqlite3.h>
 
 #include <charconv>
@@ -44,23 +46,29 @@ std::string_view columnText(sqlite3_stmt* stmt, int index)
     return bytes ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
 }
 
-} // namespace
-
-Statement::Statement(sqlite3* db, std::string_view sql, std::initializer_list<SqlValue> params)
-    : Statement(db, sql, std::span<const SqlValue>(params.begin(), params.size()))
+std::string_view sqlOf(sqlite3_stmt* stmt)
 {
+    const char* sql = sqlite3_sql(stmt);
+    return sql ? std::string_view(sql) : std::string_view();
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql, std::span<const SqlValue> params)
+} // namespace
+
+Statement::Statement(sqlite3* db, std::shared_ptr<StatementFailures> failures, std::string_view sql,
+                     std::span<const SqlValue> params)
+    : failures_(std::move(failures))
 {
     if (!db) {
+        fail(sql, "the database is not open");
         return;
     }
     const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     ok_ = rc == SQLITE_OK && stmt_ != nullptr;
-    if (ok_) {
-        bindAll(params);
+    if (!ok_) {
+        fail(sql, rc == SQLITE_OK ? "no statement" : sqlite3_errmsg(db));
+        return;
     }
+    bindAll(params);
 }
 
 Statement::~Statement()
@@ -70,7 +78,7 @@ Statement::~Statement()
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)),
-      ok_(std::exchange(other.ok_, false)),
+      failures_(std::move(other.failures_)), ok_(std::exchange(other.ok_, false)),
       hasRow_(std::exchange(other.hasRow_, false)), columnNames_(std::move(other.columnNames_))
 {
 }
@@ -80,6 +88,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
     if (this != &other) {
         sqlite3_finalize(stmt_);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        failures_ = std::move(other.failures_);
         ok_ = std::exchange(other.ok_, false);
         hasRow_ = std::exchange(other.hasRow_, false);
         columnNames_ = std::move(other.columnNames_);
@@ -90,7 +99,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
 void Statement::bindAll(std::span<const SqlValue> params)
 {
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_)) {
-        ok_ = false;
+        fail(sqlOf(stmt_), "the number of values does not match the parameters");
         return;
     }
     int position = 1;
@@ -111,7 +120,7 @@ void Statement::bindAll(std::span<const SqlValue> params)
             },
             param.storage());
         if (rc != SQLITE_OK) {
-            ok_ = false;
+            fail(sqlOf(stmt_), sqlite3_errstr(rc));
             return;
         }
         ++position;
@@ -130,9 +139,18 @@ bool Statement::next()
         return true;
     }
     if (rc != SQLITE_DONE) {
-        ok_ = false;
+        fail(sqlOf(stmt_), sqlite3_errmsg(sqlite3_db_handle(stmt_)));
     }
     return false;
+}
+
+void Statement::fail(std::string_view sql, std::string_view message)
+{
+    ok_ = false;
+    if (failures_) {
+        ++failures_->count;
+    }
+    reportSqlError(sql, message);
 }
 
 bool Statement::run()

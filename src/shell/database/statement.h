@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,9 +16,17 @@ struct sqlite3_stmt;
 
 namespace olv {
 
+// The number of statements of one connection that failed (to prepare, to bind or
+// to step), so that a transaction can tell whether every one of its statements
+// went through.
+struct StatementFailures {
+    std::uint64_t count = 0;
+};
+
 // One prepared statement with its parameters bound. A statement that could not be
-// prepared (bad SQL, a missing table or column) behaves as one without rows, so
-// readers never need to look at errors they would not handle anyway.
+// prepared (bad SQL, a missing table or column) behaves as one without rows. Every
+// failure is reported (stderr and the process's SQL error sink) and counted on
+// the connection's `failures`.
 //
 // Rows are visited with next(); the getters read the current row by column name
 // (or alias) and give no value for NULL, for an unknown column, for a text that is
@@ -25,8 +34,8 @@ namespace olv {
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql, std::initializer_list<SqlValue> params);
-    Statement(sqlite3* db, std::string_view sql, std::span<const SqlValue> params);
+    Statement(sqlite3* db, std::shared_ptr<StatementFailures> failures, std::string_view sql,
+              std::span<const SqlValue> params);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -61,8 +70,10 @@ private:
     std::optional<std::int64_t> integerAtIndex(int index) const;
     std::optional<double> realAtIndex(int index) const;
     void bindAll(std::span<const SqlValue> params);
+    void fail(std::string_view sql, std::string_view message);
 
     sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<StatementFailures> failures_;
     bool ok_ = false;
     bool hasRow_ = false;
     // The result's column names, read once: asking SQLite for a name takes its lock.

@@ -2,10 +2,15 @@
 
 #include "shell/database/database.h"
 
+#include <cstdint>
+
 namespace olv {
 
 // A transaction on one database: every change made while it is open is stored
-// together on commit(), or not at all when the guard dies without a commit.
+// together on commit(), or not at all. A run in which any statement on the
+// connection failed is never committed, and a guard that dies without a commit
+// rolls back. Transactions nest: an inner one stores its changes into the outer
+// one, and only the outermost commit writes them to the file.
 class Transaction {
 public:
     explicit Transaction(const Database& db);
@@ -15,11 +20,16 @@ public:
 
     // False when the transaction could not be opened.
     bool begun() const { return open_; }
-    // Stores the changes; false when that failed (they are then rolled back).
-    bool commit();
+    // Stores the changes when every statement since the start went through; false
+    // (and the changes rolled back) otherwise.
+    [[nodiscard]] bool commit();
 
 private:
+    void rollBack();
+
     const Database& db_;
+    std::uint64_t failuresAtStart_ = 0;
+    bool outermost_ = true;
     bool open_ = false;
 };
 

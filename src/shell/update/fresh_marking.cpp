@@ -46,7 +46,9 @@ bool markFreshRecipes(const Database& live, const Database& downloaded)
         return false;
     }
     for (const std::int64_t uid : newRecipeUids(*liveUids, *downloadedUids)) {
-        downloaded.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid = ?", {uid});
+        if (!downloaded.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid = ?", {uid})) {
+            return false;
+        }
     }
     return true;
 }

@@ -31,7 +31,9 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("opening a transaction");
     }
     reach(probe, MergeStep::migrateDownload, &downloaded);
-    runDownloadMigration(downloaded);
+    if (!runDownloadMigration(downloaded)) {
+        return failed<FreshRecipeList>("migrating the downloaded database");
+    }
 
     reach(probe, MergeStep::readUserState, &downloaded);
     const auto state = readUserState(live);
@@ -51,15 +53,13 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("carrying the own entries");
     }
     reach(probe, MergeStep::markFresh, &downloaded);
-    addFreshColumn(downloaded);
-    if (!markFreshRecipes(live, downloaded)) {
-        return failed<FreshRecipeList>("reading the recipe uids");
+    if (!addFreshColumn(downloaded) || !markFreshRecipes(live, downloaded)) {
+        return failed<FreshRecipeList>("marking the fresh recipes");
     }
     FreshRecipeList fresh = getFreshRecipeList(downloaded);
 
     reach(probe, MergeStep::carryFavorites, &downloaded);
-    addFavoriteColumn(downloaded);
-    if (!carryFavorites(downloaded, state->favorites)) {
+    if (!addFavoriteColumn(downloaded) || !carryFavorites(downloaded, state->favorites)) {
         return failed<FreshRecipeList>("carrying the favourites");
     }
     if (!holdsEverythingTheAppReads(downloaded)) {

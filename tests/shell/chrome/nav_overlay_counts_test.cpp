@@ -79,7 +79,7 @@ struct CountsDatabase : ::testing::Test {
         testing::runFixtureScript(db, R"(
 INSERT INTO olvapp_recipe (uid, title, category, persons, portionen) VALUES
   (1, 'Apfelkuchen', 6, 4, 4), (2, 'Brotsuppe', 7, 2, 2), (3, 'Kartoffelsalat', 9, 4, 4);)");
-        runStartUpMigration(db);
+        EXPECT_TRUE(runStartUpMigration(db));
     }
 
     void entries(const std::string& values)
@@ -112,7 +112,7 @@ TEST_F(CountsDatabase, WithoutADatabaseTheCountsAreThoseOfAnEmptyOne)
 
 TEST_F(CountsDatabase, FavouritesAreTheRecipesMarkedOne)
 {
-    db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (1, 3)");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (1, 3)"));
     const NavOverlayCounts c = counts();
     EXPECT_TRUE(c.hasFavorites);
     EXPECT_EQ(c.favoriteRecipeListAmount, 2);
@@ -121,13 +121,13 @@ TEST_F(CountsDatabase, FavouritesAreTheRecipesMarkedOne)
 
 TEST_F(CountsDatabase, PlannerCountsRecipesAndOwnEntriesStruckOrNot)
 {
-    db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = 2"));
     entries("(10, 2, 81, 60, 2, '', 1, 1), (20, 0, 81, 60, 6, 'Äpfel', 1, 0), (21, 0, 9999, 60, 1, 'Kerzen', 1, 1), "
             "(22, 0, 40, 3, 500, 'Mehl', 0, 0)");
     EXPECT_EQ(counts().planner, (EntryCount{"1 Rezept und weitere Zutaten", "1"}));
 
-    db.execute("UPDATE olvapp_recipe SET onplanner = 0");
-    db.execute("DELETE FROM olvapp_ingrediententry WHERE uid = 21");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET onplanner = 0"));
+    EXPECT_TRUE(db.execute("DELETE FROM olvapp_ingrediententry WHERE uid = 21"));
     EXPECT_EQ(counts().planner, (EntryCount{"Eine weitere Zutat", ""}));
 }
 

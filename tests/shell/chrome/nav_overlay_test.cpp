@@ -21,7 +21,7 @@ void openShippedCopy(AppFixture& f, const TempDir& dir)
     const auto path = dir.path() / "olvapp-database2.sqlite";
     std::filesystem::copy_file(testing::shippedDatabaseFile(), path);
     f.app->olvDataBase() = std::move(*Database::open(path));
-    runStartUpMigration(f.app->olvDataBase());
+    EXPECT_TRUE(runStartUpMigration(f.app->olvDataBase()));
 }
 
 // The app on the search scene with the counts of start-up and the title scene.
@@ -90,8 +90,8 @@ TEST_F(Overlay, EveryOpeningReadsTheCountsAfreshAndStoresTheFavourites)
     open();
     f.chrome->hideNavOverlay();
     f.host.advance(200);
-    db().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 3)");
-    db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 1)");
+    EXPECT_TRUE(db().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 3)"));
+    EXPECT_TRUE(db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid IN (SELECT uid FROM olvapp_recipe LIMIT 1)"));
     open();
     EXPECT_EQ(count(3), "3");
     EXPECT_EQ(subtitle(3), "Deine Lieblingsrezepte");

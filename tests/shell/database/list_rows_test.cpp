@@ -29,20 +29,20 @@ struct ListRowsTest : ::testing::Test {
     TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "lists.sqlite");
 
-    void SetUp() override { runStartUpMigration(db); }
+    void SetUp() override { ASSERT_TRUE(runStartUpMigration(db)); }
 
     void addRecipe(int uid, const std::string& title, std::optional<int> category = 3, int mentor = 0)
     {
-        db.execute("INSERT INTO olvapp_recipe (uid, title, category, mentor) VALUES (?, ?, ?, ?)",
-                   {uid, title, category ? SqlValue(*category) : SqlValue(), mentor});
+        EXPECT_TRUE(db.execute("INSERT INTO olvapp_recipe (uid, title, category, mentor) VALUES (?, ?, ?, ?)",
+                   {uid, title, category ? SqlValue(*category) : SqlValue(), mentor}));
     }
 
     // Recipes 1 to count, titled "Rezept <uid>".
     void addNumberedRecipes(int count)
     {
-        db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        EXPECT_TRUE(db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                    "INSERT INTO olvapp_recipe (uid, title, category) SELECT i, 'Rezept ' || i, 1 + i % 10 FROM n",
-                   {count});
+                   {count}));
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(ListRowsTest, TitlesAndDescriptionsAreCutOnCharacters)
     };
 
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        db.execute("DELETE FROM olvapp_recipe");
+        EXPECT_TRUE(db.execute("DELETE FROM olvapp_recipe"));
         addRecipe(1, titles[i].text);
         const std::vector<int> uids{1};
         const auto rows = readRecipeListRows(db, uids, titles[i].cut);
@@ -88,7 +88,7 @@ TEST_F(ListRowsTest, TitlesAndDescriptionsAreCutOnCharacters)
         EXPECT_EQ(shownListTitle(titles[i].text, 0, titles[i].cut), titles[i].shown) << titles[i].what;
     }
     for (const Case& c : descriptions) {
-        db.execute("UPDATE olvapp_mentor SET description = ? WHERE uid = 1", {c.text});
+        EXPECT_TRUE(db.execute("UPDATE olvapp_mentor SET description = ? WHERE uid = 1", {c.text}));
         const auto chefs = readMentorRows(db, c.cut);
         const auto chef = std::find_if(chefs.begin(), chefs.end(), [](const MentorRow& m) { return m.uid == 1; });
         ASSERT_NE(chef, chefs.end());
@@ -103,7 +103,7 @@ TEST_F(ListRowsTest, RecordsFollowTheListAndSkipUidsWithoutRecipeOrCategory)
     addRecipe(2, "Ohne Kategorie", 99);
     addRecipe(3, "Kategorie NULL", std::nullopt);
     addRecipe(4, "Apfelkuchen", 6);
-    db.execute("UPDATE olvapp_recipe SET fresh = '1', favorite = '1' WHERE uid = 4");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1', favorite = '1' WHERE uid = 4"));
 
     const std::vector<int> uids{4, 2, 77, 3, 1};
     const auto rows = readRecipeListRows(db, uids, 65);
@@ -135,19 +135,19 @@ TEST_F(ListRowsTest, LongListsAreReadInChunksInTheirOwnOrder)
 
 TEST_F(ListRowsTest, ChefsComeInByteOrderOfTheirLastNames)
 {
-    db.execute("INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (20, 'Zoe', 'Berger', 'x'), "
-               "(21, 'Ute', 'de Vries', ''), (22, 'Ed', 'Zander', '')");
+    EXPECT_TRUE(db.execute("INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (20, 'Zoe', 'Berger', 'x'), "
+               "(21, 'Ute', 'de Vries', ''), (22, 'Ed', 'Zander', '')"));
     std::vector<std::string> order;
     for (const MentorRow& chef : readMentorRows(db)) {
         order.push_back(chef.firstname + " " + chef.lastname);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Jonas Albrecht",   "Anna Berger",      "Zoe Berger",
-                                               "Matthias Brenner", "Hinrich Carstens", "Karl-Heinz Dorn",
+                                               "Matthias Brückner", "Hinrich Carstens", "Karl-Heinz Dorn",
                                                "Ingrid Hofmann",   "Derya Keskin",     "Tobias Kranz",
                                                "Ruth Lindner",     "Paul Neumann",     "Lea Schmidt",
                                                "Greta Sommerfeld", "Johanna Vogt",     "Sophie Wagner",
                                                "Ed Zander",        "Sanne de Groot",   "Ute de Vries",
-                                               "Clara von Hagen",  "Mehmet Özdemir"}));
+                                               "Clara von Hagen",  "Mehmet Öztürk"}));
     const auto whole = readMentorRows(db);
     const auto cut = readMentorRows(db, 10);
     ASSERT_EQ(whole.size(), cut.size());

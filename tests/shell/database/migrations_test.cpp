@@ -22,16 +22,16 @@ TEST(StartUpMigrationTest, AddsFreshAndFavoriteOnceAsTextZero)
     Database db = testing::makeCatalogDatabase(dir.path() / "m.sqlite");
     testing::runFixtureScript(db, "INSERT INTO olvapp_recipe (uid, title, category, persons, portionen) "
                                   "VALUES (1, 'Eins', 1, 2, 2), (2, 'Zwei', 2, 2, 2);");
-    runStartUpMigration(db);
+    EXPECT_TRUE(runStartUpMigration(db));
     EXPECT_EQ(columnCount(db, "olvapp_recipe", "fresh"), 1);
     EXPECT_EQ(columnCount(db, "olvapp_recipe", "favorite"), 1);
     EXPECT_EQ(db.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE fresh = '0' AND favorite = '0' "
                        "AND typeof(fresh) = 'text' AND typeof(favorite) = 'text'"),
               2);
 
-    db.execute("UPDATE olvapp_recipe SET favorite = 1 WHERE uid = 2");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET favorite = 1 WHERE uid = 2"));
     const std::string once = testing::dumpContent(db);
-    runStartUpMigration(db);
+    EXPECT_TRUE(runStartUpMigration(db));
     EXPECT_EQ(testing::dumpContent(db), once);
 }
 
@@ -40,7 +40,7 @@ TEST(StartUpMigrationTest, AWrittenOneReadsBackAsTextAndCountsAsOne)
     TempDir dir;
     Database db = testing::makeCatalogDatabase(dir.path() / "m.sqlite");
     testing::runFixtureScript(db, "INSERT INTO olvapp_recipe (uid, title, category) VALUES (1, 'Eins', 1), (2, 'Zwei', 1);");
-    runStartUpMigration(db);
+    EXPECT_TRUE(runStartUpMigration(db));
     ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = ? WHERE uid = ?", {1, 2}));
     Statement s = db.prepare("SELECT fresh, typeof(fresh) AS kind FROM olvapp_recipe WHERE uid = 2");
     ASSERT_TRUE(s.next());
@@ -63,7 +63,7 @@ TEST_F(DownloadMigrationTest, GivesADownloadedFileThePlannerColumnsAndTheFreeTex
     ASSERT_EQ(columnCount(db, "olvapp_ingrediententry", "buy"), 0);
     ASSERT_GT(db.count("SELECT COUNT(uid) FROM olvapp_ingredient WHERE cat_store = 0"), 0);
 
-    runDownloadMigration(db);
+    EXPECT_TRUE(runDownloadMigration(db));
     for (const char* column : {"amount_planner", "title_add", "onplanner", "buy"}) {
         EXPECT_EQ(columnCount(db, "olvapp_ingrediententry", column), 1) << column;
     }
@@ -91,7 +91,7 @@ TEST_F(DownloadMigrationTest, ReplacesAnEarlierRow9999)
     Database db = *Database::open(file);
     ASSERT_TRUE(db.execute("INSERT INTO olvapp_ingredient (uid, title, pl_title, cat_store, suggest) "
                            "VALUES (9999, 'Alt', 'Alte', 0, 1)"));
-    runDownloadMigration(db);
+    EXPECT_TRUE(runDownloadMigration(db));
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM olvapp_ingredient WHERE uid = 9999"), 1);
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM olvapp_ingredient WHERE uid = 9999 AND title = 'Weitere Zutat' "
                        "AND cat_store = 22 AND suggest = 0"),
@@ -105,13 +105,13 @@ TEST_F(DownloadMigrationTest, RunningItAgainChangesNothing)
         fs::remove(file);
         fs::copy_file(source, file);
         Database db = *Database::open(file);
-        runDownloadMigration(db);
-        addFreshColumn(db);
-        addFavoriteColumn(db);
+        EXPECT_TRUE(runDownloadMigration(db));
+        EXPECT_TRUE(addFreshColumn(db));
+        EXPECT_TRUE(addFavoriteColumn(db));
         const std::string once = testing::dumpContent(db);
-        runDownloadMigration(db);
-        addFreshColumn(db);
-        addFavoriteColumn(db);
+        EXPECT_TRUE(runDownloadMigration(db));
+        EXPECT_TRUE(addFreshColumn(db));
+        EXPECT_TRUE(addFavoriteColumn(db));
         EXPECT_EQ(testing::dumpContent(db), once);
     }
 }
@@ -123,7 +123,7 @@ TEST(DownloadMigrationOnShippedFileTest, FindsNothingToDo)
     fs::copy_file(testing::shippedDatabaseFile(), file);
     Database db = *Database::open(file);
     const std::string before = testing::dumpContent(db);
-    runDownloadMigration(db);
+    EXPECT_TRUE(runDownloadMigration(db));
     EXPECT_EQ(testing::dumpContent(db), before);
 }
 

@@ -82,7 +82,7 @@ TEST_F(RecipeDatabaseStartTest, LaterLaunchesKeepTheUsersStateAndChangeNothing)
         ReadyRecipeDatabase first = start();
         setRecipeFavorite(first.olvDataBase, 5, true);
         putRecipeOnPlanner(first.olvDataBase, 3);
-        first.olvDataBase.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 3 AND ingredient = 113");
+        EXPECT_TRUE(first.olvDataBase.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 3 AND ingredient = 113"));
     }
     const std::string before = testing::dumpContent(*Database::open(live()));
 
@@ -100,9 +100,9 @@ TEST_F(RecipeDatabaseStartTest, ALaunchAfterAnUpdateUsesTheDownloadedFile)
     fs::copy_file(newerDatabaseFile(), live());
     {
         Database downloaded = *Database::open(live());
-        runDownloadMigration(downloaded);
-        addFreshColumn(downloaded);
-        addFavoriteColumn(downloaded);
+        EXPECT_TRUE(runDownloadMigration(downloaded));
+        EXPECT_TRUE(addFreshColumn(downloaded));
+        EXPECT_TRUE(addFavoriteColumn(downloaded));
         ASSERT_TRUE(downloaded.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid BETWEEN 69 AND 73"));
     }
     const auto newerRecipes = Database::open(live())->count("SELECT COUNT(uid) FROM olvapp_recipe");

@@ -35,14 +35,14 @@ TEST_F(ShippedCopyTest, CountsEveryRecipe)
 {
     EXPECT_EQ(countRecipes(db), db.count("SELECT COUNT(*) FROM olvapp_recipe"));
     EXPECT_GE(countRecipes(db), 60);
-    db.execute("ALTER TABLE olvapp_recipe RENAME TO gone");
+    EXPECT_TRUE(db.execute("ALTER TABLE olvapp_recipe RENAME TO gone"));
     EXPECT_EQ(countRecipes(db), 0);
 }
 
 TEST_F(ShippedCopyTest, FreshListIsEmptyWithoutTheColumnOrWithoutMarks)
 {
     EXPECT_EQ(getFreshRecipeList(db).freshRecipeListAmount, 0); // no `fresh` column yet
-    runStartUpMigration(db);
+    EXPECT_TRUE(runStartUpMigration(db));
     const FreshRecipeList fresh = getFreshRecipeList(db);
     EXPECT_TRUE(fresh.freshRecipeList.empty());
     EXPECT_EQ(fresh.freshRecipeListAmount, 0);
@@ -60,8 +60,8 @@ TEST_F(ShippedCopyTest, TitlesSortInByteOrder)
     const auto ingredients = titles("SELECT title FROM olvapp_ingredient ORDER BY title");
     EXPECT_EQ(ingredients.back(), "Öl");
 
-    runStartUpMigration(db);
-    db.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid IN (1, 43, 44, 57, 58)");
+    EXPECT_TRUE(runStartUpMigration(db));
+    EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = 1 WHERE uid IN (1, 43, 44, 57, 58)"));
     const FreshRecipeList fresh = getFreshRecipeList(db);
     EXPECT_EQ(fresh.freshRecipeList, (std::vector<std::int64_t>{1, 44, 58, 43, 57}));
     EXPECT_EQ(fresh.freshRecipeListAmount, 5);

@@ -39,7 +39,7 @@ struct RecipeRowsTest : ::testing::Test {
     void SetUp() override
     {
         testing::runFixtureScript(db, fixtureRows);
-        runStartUpMigration(db);
+        EXPECT_TRUE(runStartUpMigration(db));
         ownEntriesBefore = ownEntries();
     }
 
@@ -87,7 +87,7 @@ struct RecipeRowsTest : ::testing::Test {
 
 TEST_F(RecipeRowsTest, PuttingOnMarksTheRecipeAndEveryEntryToBuy)
 {
-    db.execute("UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 0 WHERE recipe = 1 AND ingredient = 117");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 0 WHERE recipe = 1 AND ingredient = 117"));
     putRecipeOnPlanner(db, 1);
     EXPECT_EQ(recipeValue(1, "onplanner"), 1);
     EXPECT_EQ(entriesWhere(1, "onplanner = 1 AND buy = 1"), 3);
@@ -100,7 +100,7 @@ TEST_F(RecipeRowsTest, StruckEntriesAreCountedBeforeATakeOff)
 {
     putRecipeOnPlanner(db, 1);
     EXPECT_EQ(countStruckEntries(db, 1), 0);
-    db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1 AND ingredient = 65");
+    EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1 AND ingredient = 65"));
     EXPECT_EQ(countStruckEntries(db, 1), 1);
     takeRecipeOffPlanner(db, 1);
     EXPECT_EQ(recipeValue(1, "onplanner"), 0);
@@ -175,7 +175,7 @@ TEST_F(RecipeRowsTest, WithoutUsablePersonsTheEntriesAreScaledByOne)
     // A caller that divided by 0 itself.
     for (const double factor : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                                 -std::numeric_limits<double>::infinity()}) {
-        db.execute("UPDATE olvapp_ingrediententry SET amount_planner = 0 WHERE recipe = 3");
+        EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET amount_planner = 0 WHERE recipe = 3"));
         scaleRecipeEntries(db, 3, factor);
         EXPECT_EQ(plannerAmounts(3), (std::vector<double>{3}));
     }

@@ -67,6 +67,10 @@ TEST_F(BuiltDatabaseTest, HoldsTheFixedIdsAndRows)
          "(SELECT COUNT(*) FROM olvapp_ingrediententry WHERE onplanner <> 0 OR buy <> 0 OR recipe = 0)",
          0},
         {"recipe 1 exists (the page's fallback)", "SELECT COUNT(*) FROM olvapp_recipe WHERE uid = 1", 1},
+        // Long enough to say who the chef is, short enough for the chefs page.
+        {"chef descriptions of 40 to 400 characters",
+         "SELECT COUNT(*) FROM olvapp_mentor WHERE description IS NULL OR length(description) NOT BETWEEN 40 AND 400",
+         0},
     };
     for (const auto& check : checks) {
         EXPECT_EQ(count(check.sql), check.expected) << check.what;

@@ -54,13 +54,49 @@ TEST_F(GuardedDatabaseTest, ATransactionStoresAllOrNothing)
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM t"), 3);
 }
 
+// A run with a failed statement is never committed, whatever the caller does
+// with the failure, and an inner transaction stores only into the outer one.
+TEST_F(GuardedDatabaseTest, ATransactionWithAFailedStatementStoresNothing)
+{
+    Database db = *Database::open(path);
+    {
+        Transaction failing(db);
+        ASSERT_TRUE(db.execute("DELETE FROM t WHERE id = 1"));
+        EXPECT_FALSE(db.execute("UPDATE t SET nosuchcolumn = 1"));
+        ASSERT_TRUE(db.execute("DELETE FROM t WHERE id = 2"));
+        EXPECT_FALSE(failing.commit());
+    }
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM t"), 4);
+    EXPECT_FALSE(db.inTransaction());
+
+    {
+        Transaction outer(db);
+        {
+            Transaction inner(db);
+            ASSERT_TRUE(inner.begun());
+            ASSERT_TRUE(db.execute("DELETE FROM t WHERE id = 1"));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(db.inTransaction());
+        {
+            Transaction innerFailing(db);
+            ASSERT_TRUE(db.execute("DELETE FROM t WHERE id = 2"));
+            EXPECT_FALSE(db.execute("DELETE FROM nosuchtable"));
+            EXPECT_FALSE(innerFailing.commit());
+        }
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM t"), 3); // the failed inner run is undone
+        EXPECT_FALSE(outer.commit());                      // and the outer run saw it fail
+    }
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM t"), 4);
+}
+
 TEST_F(GuardedDatabaseTest, AnUntrustedFileRunsNoTriggerAndNoView)
 {
     Database db = *Database::open(path, OpenMode::untrustedFile);
     EXPECT_TRUE(db.execute("UPDATE t SET v = 0 WHERE id = 1"));
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM log"), 0);
     EXPECT_FALSE(db.prepare("SELECT COUNT(*) FROM t_view").ok());
-    db.execute("PRAGMA writable_schema = ON");
+    EXPECT_TRUE(db.execute("PRAGMA writable_schema = ON"));
     EXPECT_FALSE(db.execute("UPDATE sqlite_master SET sql = '' WHERE name = 't_log'"));
 
     Database trusted = *Database::open(path);

@@ -42,7 +42,7 @@ TEST_F(AppUpdate, TheTimerStartsTheCheckAndASuccessLeadsBackToTheSearchWithTheNe
     const int before = f.state().amountAvailRecipe;
     server.setStatus({200, std::to_string(before + 5) + "\n"});
     server.setDatabase({200, contentOf(newerDatabaseFile())});
-    f.app().olvDataBase().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid = 5");
+    EXPECT_TRUE(f.app().olvDataBase().execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid = 5"));
 
     f.host.advance(5100); // 13,000 ms after the navigation was loaded
     EXPECT_EQ(server.statusRequests(), 1);

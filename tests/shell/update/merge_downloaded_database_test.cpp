@@ -97,8 +97,8 @@ TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)
 TEST_F(MergeTest, TwoLinesOfOneIngredientBothTakeTheLineReadLast)
 {
     putRecipeOnPlanner(olvDataBase, 17);
-    olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 1.5, buy = 0 WHERE uid = 107");
-    olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 2.5, unit = 7 WHERE uid = 110");
+    EXPECT_TRUE(olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 1.5, buy = 0 WHERE uid = 107"));
+    EXPECT_TRUE(olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 2.5, unit = 7 WHERE uid = 110"));
     placeDownload(newerDatabaseFile());
     ASSERT_TRUE(merge());
     EXPECT_EQ(lineOf(olvDataBase, 107), "71 7 1.0 2.5 '' 1 1");

@@ -258,8 +258,8 @@ TEST_F(UpdateRunTest, SuccessOnAndOffTheSearchScene)
         server.setStatus({200, std::to_string(more) + "\n"});
         const fs::path bigger = documentsFile("bigger.sqlite");
         fs::copy_file(documentsFile(recipeDatabaseName), bigger, fs::copy_options::overwrite_existing);
-        Database::open(bigger)->execute("INSERT INTO olvapp_recipe (uid, title, category) VALUES (?, 'Neu', 3)",
-                                        {more + 500});
+        EXPECT_TRUE(Database::open(bigger)->execute("INSERT INTO olvapp_recipe (uid, title, category) VALUES (?, 'Neu', 3)",
+                                        {more + 500}));
         server.setDatabase({200, contentOf(bigger)});
     }
 }
@@ -437,8 +437,8 @@ TEST_F(UpdateRunTest, ADownloadThatMayNotGoLiveChangesNothing)
     const std::string newer = contentOf(newerDatabaseFile());
     const fs::path withTrigger = host.platform().files().pathFor("trigger.sqlite", Folder::documents).value();
     fs::copy_file(newerDatabaseFile(), withTrigger);
-    Database::open(withTrigger)->execute("CREATE TRIGGER t AFTER UPDATE ON olvapp_recipe BEGIN "
-                                         "DELETE FROM olvapp_ingrediententry; END");
+    EXPECT_TRUE(Database::open(withTrigger)->execute("CREATE TRIGGER t AFTER UPDATE ON olvapp_recipe BEGIN "
+                                         "DELETE FROM olvapp_ingrediententry; END"));
     struct Case {
         const char* what;
         File database;

@@ -93,7 +93,7 @@ void putTypicalUserState(const Database& live)
     }
     putRecipeOnPlanner(live, 14);
     setRecipePortions(live, 14, 6, 4.0);
-    live.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 14 AND ingredient = 89");
+    EXPECT_TRUE(live.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 14 AND ingredient = 89"));
     putRecipeOnPlanner(live, 17);
     runFixtureScript(live, R"(
         INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, title_add,
