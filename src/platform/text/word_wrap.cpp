@@ -38,19 +38,26 @@ std::string_view withoutBreakSpace(std::string_view line)
     return line;
 }
 
-// A character a hyphenated word is made of: an ASCII or Latin-1 letter, or any
-// character beyond Latin-1 (which the dictionary then declines).
+// A character a hyphenated word is made of: an ASCII or Latin-1 letter, or a letter
+// of another script (which the dictionary then declines). Punctuation such as
+// quotes and dashes, symbols, U+FFFD and emoji end a word.
 bool isWordCharacter(std::string_view character)
 {
-    const auto lead = static_cast<unsigned char>(character.front());
-    if (character.size() == 1) {
-        return (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z');
-    }
-    if (character.size() == 2 && lead <= 0xC3) {
-        const unsigned int code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(character[1]) & 0x3Fu);
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned int>(static_cast<unsigned char>(character[i])); };
+    switch (character.size()) {
+    case 1:
+        return (byte(0) >= 'a' && byte(0) <= 'z') || (byte(0) >= 'A' && byte(0) <= 'Z');
+    case 2: {
+        const unsigned int code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
         return code >= 0xC0 && code != 0xD7 && code != 0xF7;
     }
-    return true;
+    case 3: {
+        const unsigned int code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        return !(code >= 0x2000 && code < 0x2C00) && code != 0xFFFD;
+    }
+    default:
+        return false;
+    }
 }
 
 class LineFiller {

@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Gegen", "Lebensmit-", "telver-", "schwendung"}, true},
         WrapCase{"hyphenationKnowsUmlautsAndEszett", "Süßkartoffelgerichte", 13.0f, {"Süßkartoffel-", "gerichte"},
                  true},
+        WrapCase{"hyphenationLooksPastQuotes", "\u201ELebensmittelverschwendung\u201C", 14.0f,
+                 {"\u201ELebensmittel-", "verschwendung\u201C"}, true},
         WrapCase{"hyphenationKnowsCapitals", "KARTOFFELSUPPE", 10.0f, {"KARTOFFEL-", "SUPPE"}, true},
         WrapCase{"noBreakBeforePunctuation", "Guten Appetit !", 13.0f, {"Guten", "Appetit !"}},
         WrapCase{"abbreviationStaysWhole", "Reste, z. B. Brot", 9.0f, {"Reste,", "z. B.", "Brot"}},
