@@ -3,8 +3,7 @@
 #include "knowledge/G1_regelnstart.h"
 #include "knowledge/G2_regelndetail.h"
 #include "knowledge/L1_lexikonstart.h"
-#include "knowledge/L2_lexikondetail.h"
-#include "knowledge/R4_lexikondetail.h"
+#include "knowledge/lexicon_detail.h"
 #include "shell/app.h"
 
 #include <memory>
@@ -29,9 +28,9 @@ void registerKnowledgeScenes(App& app)
     registerAs<G2_regelndetail>(app, "G2_regelndetail");
     registerAs<G2_regelndetail>(app, "G2_regelndetail2");
     registerAs<L1_lexikonstart>(app, "L1_lexikonstart");
-    registerAs<L2_lexikondetail>(app, "L2_lexikondetail");
-    registerAs<L2_lexikondetail>(app, "L2_lexikondetail2");
-    registerAs<R4_lexikondetail>(app, "R4_lexikondetail");
+    registerAs<LexiconDetail>(app, "L2_lexikondetail");
+    registerAs<LexiconDetail>(app, "L2_lexikondetail2");
+    registerAs<LexiconDetail>(app, "R4_lexikondetail");
 }
 
 } // namespace olv

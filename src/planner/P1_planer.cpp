@@ -36,6 +36,7 @@ constexpr const char* emptyStateText =
     "einem Rezept auf die Liste; dort wählst du auch, für wie viele Portionen du kochst. Weitere Zutaten kannst du "
     "hier einzeln hinzufügen. Zum Einkaufen werden dann alle Zutaten zusammengefasst und sortiert.";
 constexpr const char* addIngredientLabel = "Weitere Zutat hinzufügen";
+constexpr float entryTextGap = 10; // between an entry's text and its icon
 
 RectPtr gradientRect(float width, float height, const ButtonGradient& fill)
 {
@@ -291,12 +292,15 @@ P1_planer::RowView P1_planer::entryView(std::size_t i)
     auto highlight = group->insert(filledRect(layout_.width, height, DesignTokens::Orange20.color()));
     highlight->alpha = 0;
     const std::string& font = isFreeTextIngredient(row.ingredID) ? d.myFonts.sansItalic : d.myFonts.sansRegular;
-    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black));
+    const float iconX = layout_.width - layout_.right - layout_.entryIcon;
+    // One line up to the icon; a longer entry ends in "...".
+    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black, iconX - entryTextGap - layout_.left));
+    line->setMaxLines(1);
     line->x = layout_.left;
     line->y = (height - line->height()) / 2;
     auto icon = group->insert(
         std::make_shared<Image>("images/icon_list_planer.png", layout_.entryIcon, layout_.entryIcon));
-    icon->x = layout_.width - layout_.right - layout_.entryIcon;
+    icon->x = iconX;
     icon->y = (height - layout_.entryIcon) / 2;
 
     // The hand-drawn strike: its place varies a little from row to row, drawn once.
@@ -439,20 +443,33 @@ void P1_planer::strikeEntry(std::size_t i) { setEntryBuy(i, 0); }
 void P1_planer::unstrikeEntry(std::size_t i) { setEntryBuy(i, 1); }
 
 // Every standing row of the group that stands for the same entries changes with
-// the database; nothing moves and the counts stay.
+// the database; nothing moves and the counts stay. A failed write leaves the file
+// as it was, and the rows show that again.
 void P1_planer::setEntryBuy(std::size_t i, int buy)
 {
     const std::vector<std::size_t> same = sameEntryRows(plannerRow_, i);
-    setRowsBuy(plannerRow_, same, buy);
-    for (const std::size_t j : same) {
-        rowViews_[j].strike->isVisible = buy == 0;
+    showRowsBuy(same, buy);
+    if (!setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy)) {
+        showRowsBuy(same, buy == 0 ? 1 : 0);
+        app_.sayChangeNotStored();
     }
-    setPlannerEntryBuy(app_.olvDataBase(), keyOf(plannerRow_[i]), buy);
 }
 
+void P1_planer::showRowsBuy(const std::vector<std::size_t>& rows, int buy)
+{
+    setRowsBuy(plannerRow_, rows, buy);
+    for (const std::size_t j : rows) {
+        rowViews_[j].strike->isVisible = buy == 0;
+    }
+}
+
+// A failed write leaves the file and the rows as they were.
 void P1_planer::removeGroup(std::int64_t recipeID)
 {
-    removePlannerGroup(app_.olvDataBase(), recipeID);
+    if (!removePlannerGroup(app_.olvDataBase(), recipeID)) {
+        app_.sayChangeNotStored();
+        return;
+    }
     if (recipeID > 0) {
         dropFromRecipeOnPlannerList(app_.navigationState(), recipeID);
     }
@@ -476,7 +493,10 @@ void P1_planer::clearAllEntries()
                 if (alive.expired() || button != 2) {
                     return;
                 }
-                clearPlanner(app_.olvDataBase());
+                if (!clearPlanner(app_.olvDataBase())) {
+                    app_.sayChangeNotStored();
+                    return;
+                }
                 fadeRows(markAllForClearing(plannerRow_), 0, clearAllFadeMs);
                 app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
             },
@@ -485,7 +505,10 @@ void P1_planer::clearAllEntries()
 
 void P1_planer::clearMarkedEntries()
 {
-    clearStruckPlannerEntries(app_.olvDataBase());
+    if (!clearStruckPlannerEntries(app_.olvDataBase())) {
+        app_.sayChangeNotStored();
+        return;
+    }
     fadeRows(markStruckForClearing(plannerRow_), clearMarkedAlpha, clearMarkedFadeMs);
     app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
 }

@@ -85,6 +85,7 @@ private:
     void strikeEntry(std::size_t i);
     void unstrikeEntry(std::size_t i);
     void setEntryBuy(std::size_t i, int buy);
+    void showRowsBuy(const std::vector<std::size_t>& rows, int buy);
     void removeGroup(std::int64_t recipeID);
     void clearAllEntries();
     void clearMarkedEntries();

@@ -55,6 +55,7 @@ private:
     struct EntryView {
         GroupPtr group;
         GroupPtr close; // headers only: the X
+        TextPtr text;   // items only: the title, white once released until the row fades
         float y = 0;    // where the entry stands once every slide has ended
     };
 

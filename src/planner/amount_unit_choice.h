@@ -56,6 +56,6 @@ float drumOffsetMax(float pitch, float overscrollRows);
 // Stores the choice as an own planner entry: an own entry of the same ingredient and
 // unit (for free text, the same title exactly) still to buy is topped up, a struck one
 // renewed; else a new row with the next uid. False when a statement failed.
-bool storeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice);
+[[nodiscard]] bool storeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice);
 
 } // namespace olv

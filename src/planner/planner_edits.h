@@ -21,17 +21,17 @@ struct PlannerEntryKey {
 
 // Strikes (buy 0) or unstrikes (buy 1) the entries of `key` that are on the
 // planner; an entry off the planner never becomes one to buy.
-bool setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy);
+[[nodiscard]] bool setPlannerEntryBuy(const Database& db, const PlannerEntryKey& key, int buy);
 
 // A recipe group's X (recipeID > 0): the recipe and its entries leave the planner.
 // The own group's X (recipeID 0): every own entry is deleted, struck or not.
-bool removePlannerGroup(const Database& db, std::int64_t recipeID);
+[[nodiscard]] bool removePlannerGroup(const Database& db, std::int64_t recipeID);
 
 // "alle": nothing stays on the planner, no entry to buy, no own entry.
-bool clearPlanner(const Database& db);
+[[nodiscard]] bool clearPlanner(const Database& db);
 
 // "nur markierte": struck recipe entries leave the planner, struck own entries are
 // deleted, and every planner recipe without an entry left on it leaves the planner.
-bool clearStruckPlannerEntries(const Database& db);
+[[nodiscard]] bool clearStruckPlannerEntries(const Database& db);
 
 } // namespace olv

@@ -39,6 +39,7 @@ constexpr float titleIconTop = -10.0f;  // from the top padding
 constexpr float screenTitleTop = -5.0f; // from the top padding
 constexpr float subtitleGap = 10.0f;
 constexpr float titleTextGap = 10.0f;   // between the texts and the icon
+constexpr float toggleGap = 5.0f;       // between a recipe title and its toggle
 constexpr float headingDrop = 1.0f;     // below the row's middle
 constexpr float emptyTextTop = 20.0f;
 constexpr float highlightPressedAlpha = 0.5f;
@@ -227,10 +228,14 @@ void R6_merkliste::drawRecipeRow(Group& view, Group& ground, const FavoriteDispl
     }
     addRowHighlight(view, width, height, DesignTokens::Green100dark20);
 
+    // The title ends before the toggle, and shows the whole lines the row can hold.
+    const float toggleLeft = toggleCentre(height).x - layout_.toggleRadius;
+    const float titleWidth = std::min(design.layoutWidth - layout_.titleRightSpace, toggleLeft - toggleGap - left);
     auto title = view.insert(std::make_shared<Text>(app_.platform().textEngine(),
                                                     shownTitle(favourite.row, layout_.titleCut),
                                                     TextStyle{design.myFonts.sansBold, design.fontSize.listTitle2},
-                                                    design.layoutWidth - layout_.titleRightSpace));
+                                                    titleWidth));
+    title->setMaxHeight(height);
     title->color = white;
     title->anchorY = 0.5f;
     title->x = left;
@@ -317,13 +322,16 @@ void R6_merkliste::onTouchFavSensor(std::size_t record)
     const Database& db = app_.olvDataBase();
     if (list_.records[record].onplanner != 1) {
         setPlannerState(record, true);
-        putRecipeOnPlanner(db, uid);
-        scaleRecipeEntries(db, uid, plannerFactor(list_.records[record]));
+        if (!putRecipeOnPlanner(db, uid, plannerFactor(list_.records[record]))) {
+            showStoredPlannerState(record);
+        }
         return;
     }
     if (countStruckEntries(db, uid) == 0) {
         setPlannerState(record, false);
-        takeRecipeOffPlanner(db, uid);
+        if (!takeRecipeOffPlanner(db, uid)) {
+            showStoredPlannerState(record);
+        }
         return;
     }
     askToTakeOff(uid);
@@ -334,15 +342,31 @@ void R6_merkliste::onTouchFavSensor(std::size_t record)
 void R6_merkliste::askToTakeOff(std::int64_t uid)
 {
     askTakeOffPlanner(app_, [&app = app_, uid, sceneAlive = owner().token(), this] {
+        const bool stored = takeRecipeOffPlanner(app.olvDataBase(), uid);
         if (!sceneAlive.expired()) {
             const auto it =
                 std::ranges::find(list_.records, uid, [](const FavoriteRecord& r) { return r.row.uid; });
             if (it != list_.records.end()) {
                 setPlannerState(static_cast<std::size_t>(it - list_.records.begin()), false);
+                if (!stored) {
+                    showStoredPlannerState(static_cast<std::size_t>(it - list_.records.begin()));
+                }
+                return;
             }
         }
-        takeRecipeOffPlanner(app.olvDataBase(), uid);
+        if (!stored) {
+            app.sayChangeNotStored();
+        }
     });
+}
+
+// After a failed write the row shows the planner mark the file holds.
+void R6_merkliste::showStoredPlannerState(std::size_t record)
+{
+    const std::int64_t uid = list_.records[record].row.uid;
+    const auto stored = readRecipeMarks(app_.olvDataBase(), uid);
+    setPlannerState(record, stored ? stored->onPlanner : list_.records[record].onplanner != 1);
+    app_.sayChangeNotStored();
 }
 
 // The record keeps the state, so a row drawn again shows it; a drawn row shows it at once.

@@ -73,6 +73,7 @@ private:
     void onTouchFavSensor(std::size_t record);
     void askToTakeOff(std::int64_t uid);
     void setPlannerState(std::size_t record, bool onPlanner);
+    void showStoredPlannerState(std::size_t record);
     void openRecipe(std::size_t record);
 
     App& app_;

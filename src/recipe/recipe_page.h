@@ -77,6 +77,7 @@ private:
     void showFavoriteState();
     void setPortionsLine();
     void takeOffPlanner();
+    void showStoredStateAfterFailedWrite();
     void openLexicon(int lexID, const std::string& title);
     void openFavorites();
     void openPlanner();

@@ -85,7 +85,9 @@ void RecipePage::togglePlanner()
     if (content_.recipe->onplanner != 1) {
         content_.recipe->onplanner = 1;
         showPlannerState();
-        putRecipeOnPlanner(db, uid_);
+        if (!putRecipeOnPlanner(db, uid_)) {
+            showStoredStateAfterFailedWrite();
+        }
         return;
     }
     if (countStruckEntries(db, uid_) == 0) {
@@ -97,8 +99,8 @@ void RecipePage::togglePlanner()
     askTakeOffPlanner(app_, [&app = app_, uid = uid_, pageAlive = owner().token(), this] {
         if (!pageAlive.expired() && uid_ == uid && content_.recipe) {
             takeOffPlanner();
-        } else {
-            takeRecipeOffPlanner(app.olvDataBase(), uid);
+        } else if (!takeRecipeOffPlanner(app.olvDataBase(), uid)) {
+            app.sayChangeNotStored();
         }
     });
 }
@@ -107,7 +109,9 @@ void RecipePage::takeOffPlanner()
 {
     content_.recipe->onplanner = 0;
     showPlannerState();
-    takeRecipeOffPlanner(app_.olvDataBase(), uid_);
+    if (!takeRecipeOffPlanner(app_.olvDataBase(), uid_)) {
+        showStoredStateAfterFailedWrite();
+    }
 }
 
 void RecipePage::toggleFavorite()
@@ -118,7 +122,9 @@ void RecipePage::toggleFavorite()
     const bool favorite = content_.recipe->favorite != 1;
     content_.recipe->favorite = favorite ? 1 : 0;
     showFavoriteState();
-    setRecipeFavorite(app_.olvDataBase(), uid_, favorite);
+    if (!setRecipeFavorite(app_.olvDataBase(), uid_, favorite)) {
+        showStoredStateAfterFailedWrite();
+    }
 }
 
 void RecipePage::openPortionsPicker()
@@ -140,10 +146,32 @@ void RecipePage::choosePortions(int portions)
     if (!content_.recipe || portions <= 0) {
         return;
     }
-    setRecipePortions(app_.olvDataBase(), uid_, portions, content_.recipe->persons);
+    if (!setRecipePortions(app_.olvDataBase(), uid_, portions, content_.recipe->persons)) {
+        showStoredStateAfterFailedWrite();
+        return;
+    }
     content_.recipe->portions = portions;
     refreshIngredientLines();
     setPortionsLine();
+}
+
+// The toggles, the portions and the amounts go back to what the file holds, and
+// the user hears that the change was lost.
+void RecipePage::showStoredStateAfterFailedWrite()
+{
+    if (const auto stored = readRecipePageRow(app_.olvDataBase(), uid_); stored && content_.recipe) {
+        const bool portionsChanged = stored->portions != content_.recipe->portions;
+        content_.recipe->onplanner = stored->onplanner;
+        content_.recipe->favorite = stored->favorite;
+        content_.recipe->portions = stored->portions;
+        if (portionsChanged) {
+            refreshIngredientLines();
+            setPortionsLine();
+        }
+    }
+    showPlannerState();
+    showFavoriteState();
+    app_.sayChangeNotStored();
 }
 
 void RecipePage::openLexicon(int lexID, const std::string& title)

@@ -7,7 +7,8 @@
 namespace olv {
 
 App::App(Platform& platform, const ChromeFactory& makeChrome, AppSettings settings)
-    : platform_(platform), settings_(std::move(settings)), device_(deviceFlagsFor(platform.device())),
+    : platform_(platform), settings_(std::move(settings)), unstoredChangeAlert_(platform),
+      device_(deviceFlagsFor(platform.device())),
       design_(makeDesignTokens(device_, platform.contentArea(), platform.device().statusBarHeight)),
       navBarLayout_(makeNavBarLayout(device_, design_, platform.contentArea().width)),
       navigationState_(platform.contentArea().width),

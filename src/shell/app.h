@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/scenes/scene_manager.h"
+#include "shell/alerts/unstored_change_alert.h"
 #include "shell/database/database.h"
 #include "shell/design/design_tokens.h"
 #include "shell/device/device_flags.h"
@@ -68,6 +69,8 @@ public:
     // and opens it again on the new file.
     Database& olvDataBase() { return olvDataBase_; }
     const Database& olvDataBase() const { return olvDataBase_; }
+    // Says that a user's change could not be stored (one alert for a run of failures).
+    void sayChangeNotStored() { unstoredChangeAlert_.show(); }
 
     // Closes olvDataBase on the application exit; suspend and resume leave it open.
     void onApplicationExit(SystemEvent event);
@@ -82,6 +85,7 @@ private:
     Platform& platform_;
     AppSettings settings_;
     Database olvDataBase_;
+    UnstoredChangeAlert unstoredChangeAlert_;
     DeviceFlags device_;
     DesignTokens design_;
     NavBarLayout navBarLayout_;

@@ -58,7 +58,7 @@ TEST_P(PlannerCompaction, AShortenedListPinsTheBlockAndKeepsTheFloor)
     PlannerSceneFixture f(GetParam());
     f.planFixtureRecipes();
     for (const int uid : {1, 2, 5}) {
-        putRecipeOnPlanner(f.db(), uid);
+        EXPECT_TRUE(putRecipeOnPlanner(f.db(), uid));
     }
     P1_planer& planner = f.enterPlanner();
     const DesignTokens& d = f.app().design();
@@ -88,7 +88,7 @@ TEST_P(PlannerCompaction, AViewShowingTheEndScrollsBackToTheNewEnd)
     PlannerSceneFixture f(GetParam());
     f.planFixtureRecipes();
     for (const int uid : {1, 2, 5}) {
-        putRecipeOnPlanner(f.db(), uid);
+        EXPECT_TRUE(putRecipeOnPlanner(f.db(), uid));
     }
     P1_planer& planner = f.enterPlanner();
     ScrollView& scroller = planner.scrollView();

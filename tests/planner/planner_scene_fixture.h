@@ -45,7 +45,7 @@ struct PlannerSceneFixture : StartedAppFixture {
         const auto outcome = db().runScript(plannerSceneRows);
         ASSERT_TRUE(outcome.ok) << outcome.error;
         for (const int uid : {9001, 9002, 9003}) {
-            putRecipeOnPlanner(db(), uid);
+            EXPECT_TRUE(putRecipeOnPlanner(db(), uid));
         }
     }
 

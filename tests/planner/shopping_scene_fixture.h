@@ -49,7 +49,7 @@ struct ShoppingSceneFixture : StartedAppFixture {
         const auto outcome = db().runScript(shoppingSceneRows);
         ASSERT_TRUE(outcome.ok) << outcome.error;
         for (const int uid : {9001, 9002}) {
-            putRecipeOnPlanner(db(), uid);
+            EXPECT_TRUE(putRecipeOnPlanner(db(), uid));
         }
     }
 

@@ -137,27 +137,27 @@ TEST(ShoppingEntries, TheFirstCategoryGoingBringsTheNextHeaderToItsPlace)
 
 TEST_F(ShoppingDatabaseFixture, AnItemsTickOffSetsEveryEntryOfItsKeys)
 {
-    tickOffShoppingEntries(db, {{117, "", 1}, {117, "Mehl", 1}});
+    EXPECT_TRUE(tickOffShoppingEntries(db, {{117, "", 1}, {117, "Mehl", 1}}));
     EXPECT_EQ(buyOf(10), 0);
     EXPECT_EQ(buyOf(20), 0) << "another recipe's entry";
     EXPECT_EQ(buyOf(100), 0) << "the own entry merged into the line";
     EXPECT_EQ(buyOf(13), 1) << "another unit";
 
-    tickOffShoppingEntries(db, {{9999, "Brot", 11}});
+    EXPECT_TRUE(tickOffShoppingEntries(db, {{9999, "Brot", 11}}));
     EXPECT_EQ(buyOf(101), 0);
     EXPECT_EQ(buyOf(102), 1) << "free texts differing in case are two items";
 
-    tickOffShoppingEntries(db, {{9999, "Omas 'Kekse'", 14}});
+    EXPECT_TRUE(tickOffShoppingEntries(db, {{9999, "Omas 'Kekse'", 14}}));
     EXPECT_EQ(buyOf(103), 0) << "a quote in the text is bound";
     EXPECT_EQ(buyOf(104), 0);
 }
 
 TEST_F(ShoppingDatabaseFixture, TheXTicksOffEntriesTheListOmits)
 {
-    tickOffShoppingCategory(db, 1);
+    EXPECT_TRUE(tickOffShoppingCategory(db, 1));
     EXPECT_EQ(buyOf(22), 0) << "its unit has no row, so the list never showed it";
     EXPECT_EQ(buyOf(10), 1);
-    tickOffShoppingCategory(db, 22);
+    EXPECT_TRUE(tickOffShoppingCategory(db, 22));
     for (const std::int64_t uid : {101, 102, 103, 104}) {
         EXPECT_EQ(buyOf(uid), 0) << uid;
     }

@@ -39,7 +39,7 @@ struct FavouritesFixture : StartedAppFixture {
     void markFavourites(const std::vector<int>& uids)
     {
         for (const int uid : uids) {
-            setRecipeFavorite(db(), uid, true);
+            EXPECT_TRUE(setRecipeFavorite(db(), uid, true));
         }
     }
 

@@ -176,7 +176,7 @@ TEST(FavouritesPlannerToggle, NeinOnAStruckRecipeKeepsItOnAfterScrollingAwayAndB
     f.markFavourites(uids);
     f.openList();
     const int first = f.state().favoriteRecipeList.items()[0];
-    putRecipeOnPlanner(f.db(), first);
+    EXPECT_TRUE(putRecipeOnPlanner(f.db(), first));
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = "
                    "(SELECT MIN(uid) FROM olvapp_ingrediententry WHERE recipe = ?)",
                    {first}));
@@ -229,7 +229,7 @@ int askAboutAStruckFavourite(FavouritesFixture& f)
 {
     const int uid = f.recipesOf(5, 1)[0];
     f.markFavourites({uid});
-    putRecipeOnPlanner(f.db(), uid);
+    EXPECT_TRUE(putRecipeOnPlanner(f.db(), uid));
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = ?", {uid}));
     f.openList();
     f.tapToggle(0);
@@ -336,7 +336,7 @@ TEST(FavouritesList, TheBackKeyAsksToQuit)
 TEST(FavouritesList, ARowsPageLeadsToTheLexiconAndTheBackKeyReturnsToIt)
 {
     testing::RecipePageFixture f;
-    setRecipeFavorite(f.db(), 1, true); // "Arme Ritter mit Apfelkompott", with "2 Äpfel"
+    EXPECT_TRUE(setRecipeFavorite(f.db(), 1, true)); // "Arme Ritter mit Apfelkompott", with "2 Äpfel"
     f.go("R6_merkliste");
     auto& list = dynamic_cast<R6_merkliste&>(*f.scene("R6_merkliste"));
     f.host.tapAt(centreOf(*list.table()->rowView(list.displayRowOf(0))));

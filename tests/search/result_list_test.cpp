@@ -121,7 +121,7 @@ TEST_F(ResultList, AFavouriteSetOnTheRecipePageShowsAfterComingBack)
     ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R3_rezept");
-    setRecipeFavorite(db(), 4, true);
+    EXPECT_TRUE(setRecipeFavorite(db(), 4, true));
     app().navigation().historyBack();
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R2_rezepteliste");

@@ -29,6 +29,18 @@ bool putRecipeOnPlanner(const Database& db, std::int64_t uid, std::optional<doub
     return markOnPlanner(db, uid) && (!factor || scaleRecipeEntries(db, uid, *factor)) && transaction.commit();
 }
 
+std::optional<StoredRecipeMarks> readRecipeMarks(const Database& db, std::int64_t uid)
+{
+    Statement row = db.prepare("SELECT favorite = 1 AS favorite, onplanner = 1 AS onplanner FROM olvapp_recipe "
+                               "WHERE uid = ?",
+                               {uid});
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return StoredRecipeMarks{.favorite = row.integerOr("favorite", 0) == 1,
+                             .onPlanner = row.integerOr("onplanner", 0) == 1};
+}
+
 std::int64_t countStruckEntries(const Database& db, std::int64_t uid)
 {
     return db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE buy = 0 AND recipe = ?", {uid});

@@ -15,26 +15,35 @@ namespace olv {
 
 // The recipe and all its ingredient entries go on the planner, every entry to buy;
 // with a `factor` the entries are scaled by it as well (see scaleRecipeEntries).
-bool putRecipeOnPlanner(const Database& db, std::int64_t uid, std::optional<double> factor = {});
+[[nodiscard]] bool putRecipeOnPlanner(const Database& db, std::int64_t uid, std::optional<double> factor = {});
+
+// What the file holds of a recipe's marks, to show again after a failed write.
+struct StoredRecipeMarks {
+    bool favorite = false;
+    bool onPlanner = false;
+};
+
+// The recipe's marks as stored; none when its row cannot be read.
+std::optional<StoredRecipeMarks> readRecipeMarks(const Database& db, std::int64_t uid);
 
 // The number of the recipe's entries that are struck or bought (`buy` 0).
 std::int64_t countStruckEntries(const Database& db, std::int64_t uid);
 
 // The recipe and all its ingredient entries leave the planner; none stays to buy.
-bool takeRecipeOffPlanner(const Database& db, std::int64_t uid);
+[[nodiscard]] bool takeRecipeOffPlanner(const Database& db, std::int64_t uid);
 
 // Marks the recipe as a favourite or not; the text column keeps '1' or '0'.
-bool setRecipeFavorite(const Database& db, std::int64_t uid, bool favorite);
+[[nodiscard]] bool setRecipeFavorite(const Database& db, std::int64_t uid, bool favorite);
 
 // Sets every entry's `amount_planner` to its base `amount` times `factor`. A factor
 // that is not finite (a recipe written for 0 persons) scales by 1, so no infinity
 // or NaN reaches the planner and the shopping list.
-bool scaleRecipeEntries(const Database& db, std::int64_t uid, double factor);
+[[nodiscard]] bool scaleRecipeEntries(const Database& db, std::int64_t uid, double factor);
 
 // Stores the chosen portions and rescales the entries by portions / persons. Only
 // a number of portions above 0 changes anything (any other is no failure); without
 // a usable `persons` the entries are scaled by 1.
-bool setRecipePortions(const Database& db, std::int64_t uid, std::optional<std::int64_t> portions,
+[[nodiscard]] bool setRecipePortions(const Database& db, std::int64_t uid, std::optional<std::int64_t> portions,
                        std::optional<double> persons);
 
 } // namespace olv

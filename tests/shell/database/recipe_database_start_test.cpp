@@ -80,8 +80,8 @@ TEST_F(RecipeDatabaseStartTest, LaterLaunchesKeepTheUsersStateAndChangeNothing)
 {
     {
         ReadyRecipeDatabase first = start();
-        setRecipeFavorite(first.olvDataBase, 5, true);
-        putRecipeOnPlanner(first.olvDataBase, 3);
+        EXPECT_TRUE(setRecipeFavorite(first.olvDataBase, 5, true));
+        EXPECT_TRUE(putRecipeOnPlanner(first.olvDataBase, 3));
         EXPECT_TRUE(first.olvDataBase.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 3 AND ingredient = 113"));
     }
     const std::string before = testing::dumpContent(*Database::open(live()));

@@ -88,7 +88,7 @@ struct RecipeRowsTest : ::testing::Test {
 TEST_F(RecipeRowsTest, PuttingOnMarksTheRecipeAndEveryEntryToBuy)
 {
     EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 0 WHERE recipe = 1 AND ingredient = 117"));
-    putRecipeOnPlanner(db, 1);
+    EXPECT_TRUE(putRecipeOnPlanner(db, 1));
     EXPECT_EQ(recipeValue(1, "onplanner"), 1);
     EXPECT_EQ(entriesWhere(1, "onplanner = 1 AND buy = 1"), 3);
     EXPECT_EQ(countStruckEntries(db, 1), 0);
@@ -98,11 +98,11 @@ TEST_F(RecipeRowsTest, PuttingOnMarksTheRecipeAndEveryEntryToBuy)
 
 TEST_F(RecipeRowsTest, StruckEntriesAreCountedBeforeATakeOff)
 {
-    putRecipeOnPlanner(db, 1);
+    EXPECT_TRUE(putRecipeOnPlanner(db, 1));
     EXPECT_EQ(countStruckEntries(db, 1), 0);
     EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 1 AND ingredient = 65"));
     EXPECT_EQ(countStruckEntries(db, 1), 1);
-    takeRecipeOffPlanner(db, 1);
+    EXPECT_TRUE(takeRecipeOffPlanner(db, 1));
     EXPECT_EQ(recipeValue(1, "onplanner"), 0);
     EXPECT_EQ(entriesWhere(1, "onplanner = 0 AND buy = 0"), 3);
     // Off the planner every entry counts as struck.
@@ -111,23 +111,23 @@ TEST_F(RecipeRowsTest, StruckEntriesAreCountedBeforeATakeOff)
 
 TEST_F(RecipeRowsTest, ARecipeWithoutEntriesChangesOnlyItsRow)
 {
-    putRecipeOnPlanner(db, 2);
+    EXPECT_TRUE(putRecipeOnPlanner(db, 2));
     EXPECT_EQ(recipeValue(2, "onplanner"), 1);
     EXPECT_EQ(countStruckEntries(db, 2), 0);
-    takeRecipeOffPlanner(db, 2);
+    EXPECT_TRUE(takeRecipeOffPlanner(db, 2));
     EXPECT_EQ(recipeValue(2, "onplanner"), 0);
 }
 
 TEST_F(RecipeRowsTest, AFavouriteIsStoredAsTextAndFoundByNumber)
 {
-    setRecipeFavorite(db, 1, true);
+    EXPECT_TRUE(setRecipeFavorite(db, 1, true));
     Statement s = db.prepare("SELECT favorite, typeof(favorite) AS kind FROM olvapp_recipe WHERE uid = 1");
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.text("favorite"), "1");
     EXPECT_EQ(s.text("kind"), "text");
     EXPECT_EQ(s.integer("favorite"), 1);
     EXPECT_EQ(db.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE favorite = 1"), 1);
-    setRecipeFavorite(db, 1, false);
+    EXPECT_TRUE(setRecipeFavorite(db, 1, false));
     EXPECT_EQ(db.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE favorite = 1"), 0);
     EXPECT_EQ(db.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE favorite = '0'"), 4);
 }
@@ -135,10 +135,10 @@ TEST_F(RecipeRowsTest, AFavouriteIsStoredAsTextAndFoundByNumber)
 TEST_F(RecipeRowsTest, ScalingAlwaysStartsFromTheBaseAmount)
 {
     for (int i = 0; i < 3; ++i) {
-        scaleRecipeEntries(db, 1, 1.5);
+        EXPECT_TRUE(scaleRecipeEntries(db, 1, 1.5));
     }
     EXPECT_EQ(plannerAmounts(1), (std::vector<double>{3, 375, 188.25}));
-    scaleRecipeEntries(db, 1, 1.0 / 3.0);
+    EXPECT_TRUE(scaleRecipeEntries(db, 1, 1.0 / 3.0));
     const auto third = plannerAmounts(1);
     ASSERT_EQ(third.size(), 3u);
     EXPECT_DOUBLE_EQ(third[1], 250.0 / 3.0);
@@ -147,7 +147,7 @@ TEST_F(RecipeRowsTest, ScalingAlwaysStartsFromTheBaseAmount)
 
 TEST_F(RecipeRowsTest, ChosenPortionsAreStoredAndScaled)
 {
-    setRecipePortions(db, 1, 25, 4.0);
+    EXPECT_TRUE(setRecipePortions(db, 1, 25, 4.0));
     EXPECT_EQ(recipeValue(1, "portionen"), 25);
     EXPECT_EQ(plannerAmounts(1), (std::vector<double>{12.5, 1562.5, 784.375}));
 
@@ -156,7 +156,7 @@ TEST_F(RecipeRowsTest, ChosenPortionsAreStoredAndScaled)
         std::optional<std::int64_t> portions;
     };
     for (const auto& ignored : {Ignored{"missing", std::nullopt}, Ignored{"zero", 0}, Ignored{"negative", -2}}) {
-        setRecipePortions(db, 1, ignored.portions, 4.0);
+        EXPECT_TRUE(setRecipePortions(db, 1, ignored.portions, 4.0));
         EXPECT_EQ(recipeValue(1, "portionen"), 25) << ignored.what;
         EXPECT_EQ(plannerAmounts(1), (std::vector<double>{12.5, 1562.5, 784.375})) << ignored.what;
     }
@@ -164,11 +164,11 @@ TEST_F(RecipeRowsTest, ChosenPortionsAreStoredAndScaled)
 
 TEST_F(RecipeRowsTest, WithoutUsablePersonsTheEntriesAreScaledByOne)
 {
-    setRecipePortions(db, 3, 2, 0.0);
+    EXPECT_TRUE(setRecipePortions(db, 3, 2, 0.0));
     EXPECT_EQ(recipeValue(3, "portionen"), 2);
     EXPECT_EQ(plannerAmounts(3), (std::vector<double>{3}));
 
-    setRecipePortions(db, 4, 3, std::nullopt);
+    EXPECT_TRUE(setRecipePortions(db, 4, 3, std::nullopt));
     EXPECT_EQ(recipeValue(4, "portionen"), 3);
     EXPECT_EQ(plannerAmounts(4), (std::vector<double>{1}));
 
@@ -176,7 +176,7 @@ TEST_F(RecipeRowsTest, WithoutUsablePersonsTheEntriesAreScaledByOne)
     for (const double factor : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                                 -std::numeric_limits<double>::infinity()}) {
         EXPECT_TRUE(db.execute("UPDATE olvapp_ingrediententry SET amount_planner = 0 WHERE recipe = 3"));
-        scaleRecipeEntries(db, 3, factor);
+        EXPECT_TRUE(scaleRecipeEntries(db, 3, factor));
         EXPECT_EQ(plannerAmounts(3), (std::vector<double>{3}));
     }
     EXPECT_EQ(db.count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE amount_planner IS NULL "

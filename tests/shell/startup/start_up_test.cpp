@@ -55,8 +55,8 @@ TEST(StartUp, ALaterLaunchKeepsTheUsersStateAndCopiesNothing)
     {
         StartedAppFixture first(config);
         first.start();
-        setRecipeFavorite(first.app().olvDataBase(), 3, true);
-        putRecipeOnPlanner(first.app().olvDataBase(), 5);
+        EXPECT_TRUE(setRecipeFavorite(first.app().olvDataBase(), 3, true));
+        EXPECT_TRUE(putRecipeOnPlanner(first.app().olvDataBase(), 5));
         first.host.sendExit();
     }
     StartedAppFixture later(config);
@@ -99,7 +99,7 @@ TEST(StartUp, AnInterruptedUpdateIsUndoneBeforeTheDatabaseIsMadeReady)
         auto db = Database::open(old);
         ASSERT_TRUE(db);
         ASSERT_TRUE(db->execute("ALTER TABLE olvapp_recipe ADD COLUMN favorite TEXT NOT NULL DEFAULT '0'"));
-        setRecipeFavorite(*db, 4, true);
+        EXPECT_TRUE(setRecipeFavorite(*db, 4, true));
     }
     f.start();
     ASSERT_NE(f.started->app(), nullptr);

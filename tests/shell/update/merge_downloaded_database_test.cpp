@@ -30,8 +30,8 @@ struct MergeTest : testing::UpdateFixture {
 TEST_F(MergeTest, TheNewerFileGoesLiveWithTheUsersState)
 {
     testing::putTypicalUserState(olvDataBase);
-    putRecipeOnPlanner(olvDataBase, 13); // the newer file no longer has it
-    setRecipeFavorite(olvDataBase, 13, true);
+    EXPECT_TRUE(putRecipeOnPlanner(olvDataBase, 13)); // the newer file no longer has it
+    EXPECT_TRUE(setRecipeFavorite(olvDataBase, 13, true));
     const std::string stateWithout13 = [&] {
         std::string state = userStateOf(olvDataBase);
         std::string kept;
@@ -81,7 +81,7 @@ TEST_F(MergeTest, TheNewerFileGoesLiveWithTheUsersState)
 
 TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)
 {
-    putRecipeOnPlanner(olvDataBase, 14);
+    EXPECT_TRUE(putRecipeOnPlanner(olvDataBase, 14));
     const fs::path newer = variantOfShipped("newer-extra-line.sqlite", R"(
         INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount) VALUES (9000, 14, 139, 6, 2);
         UPDATE olvapp_ingrediententry SET amount = 999 WHERE recipe = 3;
@@ -96,7 +96,7 @@ TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)
 
 TEST_F(MergeTest, TwoLinesOfOneIngredientBothTakeTheLineReadLast)
 {
-    putRecipeOnPlanner(olvDataBase, 17);
+    EXPECT_TRUE(putRecipeOnPlanner(olvDataBase, 17));
     EXPECT_TRUE(olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 1.5, buy = 0 WHERE uid = 107"));
     EXPECT_TRUE(olvDataBase.execute("UPDATE olvapp_ingrediententry SET amount_planner = 2.5, unit = 7 WHERE uid = 110"));
     placeDownload(newerDatabaseFile());

@@ -171,7 +171,7 @@ struct UpdateRunTest : ::testing::Test {
 TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
 {
     testing::putTypicalUserState(olvDataBase);
-    putRecipeOnPlanner(olvDataBase, 13); // the server's file no longer has it
+    EXPECT_TRUE(putRecipeOnPlanner(olvDataBase, 13)); // the server's file no longer has it
     scenes.switchToScene("R2_rezepteliste", SceneTransition::none, 0);
     host.advance(0);
     entered.clear();

@@ -89,12 +89,12 @@ std::string userStateOf(const Database& db)
 void putTypicalUserState(const Database& live)
 {
     for (int uid : {5, 20, 41}) {
-        setRecipeFavorite(live, uid, true);
+        EXPECT_TRUE(setRecipeFavorite(live, uid, true));
     }
-    putRecipeOnPlanner(live, 14);
-    setRecipePortions(live, 14, 6, 4.0);
+    EXPECT_TRUE(putRecipeOnPlanner(live, 14));
+    EXPECT_TRUE(setRecipePortions(live, 14, 6, 4.0));
     EXPECT_TRUE(live.execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = 14 AND ingredient = 89"));
-    putRecipeOnPlanner(live, 17);
+    EXPECT_TRUE(putRecipeOnPlanner(live, 17));
     runFixtureScript(live, R"(
         INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, title_add,
                                             onplanner, buy)
