@@ -141,7 +141,8 @@ std::string helpText()
            "  video end|fail | expect-video | expect-no-video\n"
            "  expect-image FILE | expect-no-image FILE | dump-images\n"
            "  focus | type TEXT | paste TEXT | backspace [N] | return | end-editing\n"
-           "  expect-field [TEXT] | expect TEXT | expect-not TEXT | dump | shot FILE | quit\n";
+           "  expect-field [TEXT] | expect TEXT | expect-not TEXT | expect-layout\n"
+           "  dump | shot FILE | quit\n";
 }
 
 } // namespace olv
