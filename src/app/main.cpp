@@ -58,6 +58,8 @@ int runHeadless(const olv::Options& options)
     const olv::StartedApp started(host.platform(), olv::createNavBar, appSettingsFor(options),
                                   olv::registerAreaScenes);
     olv::ScriptRunner runner(host, std::cout, std::cerr);
+    runner.nameScenesBy(
+        [&started] { return started.app() ? started.app()->scenes().activeSceneName() : std::string(); });
     if (options.script) {
         return runner.runFile(*options.script);
     }
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
     }
     const olv::Options& options = *parsed.options;
     if (options.help) {
-        std::fputs(olv::helpText(fittingScaleFor(options)).c_str(), stdout);
+        std::fputs(olv::helpText().c_str(), stdout); // without SDL, which would speak on a bare terminal
         return 0;
     }
     try {

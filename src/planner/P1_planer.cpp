@@ -36,6 +36,7 @@ constexpr const char* emptyStateText =
     "einem Rezept auf die Liste; dort wählst du auch, für wie viele Portionen du kochst. Weitere Zutaten kannst du "
     "hier einzeln hinzufügen. Zum Einkaufen werden dann alle Zutaten zusammengefasst und sortiert.";
 constexpr const char* addIngredientLabel = "Weitere Zutat hinzufügen";
+constexpr float entryTextGap = 10; // between an entry's text and its icon
 
 RectPtr gradientRect(float width, float height, const ButtonGradient& fill)
 {
@@ -261,20 +262,16 @@ P1_planer::RowView P1_planer::headerView(std::size_t i)
     auto divider = group->insert(filledRect(layout_.width, layout_.list.divider, DesignTokens::Orange40.color()));
     divider->y = height;
 
-    auto close = group->insert(std::make_shared<Group>());
-    close->x = layout_.width - layout_.right - layout_.closeSquare + 5;
-    close->y = 3;
-    auto closeHighlight = close->insert(
-        filledRect(layout_.closeSquare, layout_.closeSquare, DesignTokens::Orange100dark10.color()));
-    closeHighlight->alpha = 0;
-    auto icon = close->insert(
-        std::make_shared<Image>("images/icon_bu_suche_iks_ws15.png", layout_.closeIcon, layout_.closeIcon));
-    icon->x = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->y = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->tint = DesignTokens::Orange100dark20.color();
+    const CloseSquare close = closeSquare(layout_.closeSquare, layout_.closeIcon,
+                                          DesignTokens::Orange100dark10.color(), DesignTokens::Orange100dark20.color());
+    group->insert(close.group);
+    close.group->x = layout_.width - layout_.right - layout_.closeSquare + 5;
+    close.group->y = 3;
     const std::int64_t recipeID = row.recipeID;
-    pressable(close, closeHighlight, 1, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
-              [icon](bool pressed) { icon->tint = pressed ? white : DesignTokens::Orange100dark20.color(); });
+    pressable(close.group, close.highlight, 1, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
+              [icon = close.icon](bool pressed) {
+                  icon->tint = pressed ? white : DesignTokens::Orange100dark20.color();
+              });
     if (recipeID != 0) {
         pressable(group, highlight, headerPressAlpha, headerPressMs, [this, recipeID] { openRecipe(recipeID); });
     }
@@ -291,12 +288,15 @@ P1_planer::RowView P1_planer::entryView(std::size_t i)
     auto highlight = group->insert(filledRect(layout_.width, height, DesignTokens::Orange20.color()));
     highlight->alpha = 0;
     const std::string& font = isFreeTextIngredient(row.ingredID) ? d.myFonts.sansItalic : d.myFonts.sansRegular;
-    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black));
+    const float iconX = layout_.width - layout_.right - layout_.entryIcon;
+    // One line up to the icon; a longer entry ends in "...".
+    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black, iconX - entryTextGap - layout_.left));
+    line->setMaxLines(1);
     line->x = layout_.left;
     line->y = (height - line->height()) / 2;
     auto icon = group->insert(
         std::make_shared<Image>("images/icon_list_planer.png", layout_.entryIcon, layout_.entryIcon));
-    icon->x = layout_.width - layout_.right - layout_.entryIcon;
+    icon->x = iconX;
     icon->y = (height - layout_.entryIcon) / 2;
 
     // The hand-drawn strike: its place varies a little from row to row, drawn once.

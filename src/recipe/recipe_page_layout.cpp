@@ -4,6 +4,7 @@
 
 #include "recipe/recipe_page_text.h"
 #include "shell/app.h"
+#include "shell/links/web_address.h"
 #include "shell/touch/fading_press.h"
 #include "shell/touch/hand_over_touch.h"
 
@@ -23,24 +24,6 @@ constexpr float circleSize = 50.0f;
 constexpr int spiceLexiconID = 41;
 
 const std::string freshBandText = "Dieses Rezept ist mit dem letzten Update hinzugekommen.";
-
-float bottomOf(const DisplayObject& object)
-{
-    return object.y + object.height();
-}
-
-// The host of an address: without its scheme and its path.
-std::string hostOf(const std::string& url)
-{
-    std::string host = url;
-    if (const auto scheme = host.find("://"); scheme != std::string::npos) {
-        host.erase(0, scheme + 3);
-    }
-    if (const auto path = host.find('/'); path != std::string::npos) {
-        host.erase(path);
-    }
-    return host;
-}
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator)
 {
@@ -276,7 +259,7 @@ float RecipePage::layOutTimeAndGreeting(float top)
     const float timeBottom = line(content_.recipe->time + " Minuten", black, block("ZUBEREITUNGSZEIT", top));
     const float greetingTop = block("GUTEN APPETIT!", timeBottom + blockGap);
     const float firstLine = line("Weitere Rezepte finden sich unter", green, greetingTop);
-    return line(hostOf(app_.settings().initiativeHomeUrl), green, firstLine);
+    return line(webHost(app_.settings().initiativeHomeUrl), green, firstLine);
 }
 
 float RecipePage::layOutPanels(float top)
@@ -331,12 +314,15 @@ float RecipePage::layOutTogglePanel(float top, const std::string& title, const s
 
     auto linkRect = addRect(rightX, rowTop, rightWidth, rowHeight, DesignTokens::DarkGreen100.color());
     linkRect->alpha = 0.8f;
-    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white);
-    linkText->x = rightX + 10.0f;
-    centreVertically(*linkText, rowTop, rowHeight);
     auto arrow = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
     arrow->x = rightX + rightWidth - 5.0f - arrowSize;
     centreVertically(*arrow, rowTop, rowHeight);
+    // One line that ends before the arrow; where the button is too narrow, in "...".
+    const float linkX = rightX + 10.0f;
+    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white, arrow->x - 5.0f - linkX);
+    linkText->setMaxLines(1);
+    linkText->x = linkX;
+    centreVertically(*linkText, rowTop, rowHeight);
     fadingPressTouch(linkRect, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
                      [this, link] { (this->*link)(); });
 

@@ -1,6 +1,7 @@
 // Every statement the planner's and the shopping list's actions run finds its
 // ingredient lines through an index: the query plan of none of them walks the whole
-// of olvapp_ingrediententry.
+// of olvapp_ingrediententry. (The update reads the planned lines from the table itself
+// on purpose, so that a damaged index cannot hide any.)
 #include "planner/amount_unit_choice.h"
 #include "planner/planner_edits.h"
 #include "planner/planner_fixture.h"
@@ -11,7 +12,6 @@
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/navigation/navigation_state.h"
-#include "shell/update/user_state.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,6 @@ TEST_F(PlannerQueryPlanTest, noPlannerOrShoppingStatementScansEveryIngredientLin
         {"count struck entries", [&] { countStruckEntries(db, 1); return true; }},
         {"scale a recipe", [&] { return scaleRecipeEntries(db, 1, 2.0); }},
         {"take a recipe off", [&] { return takeRecipeOffPlanner(db, 4); }},
-        {"read the user's state", [&] { return readUserState(db).has_value(); }},
         {"remove the own entries", [&] { return removePlannerGroup(db, 0); }},
         {"clear the struck entries", [&] { return clearStruckPlannerEntries(db); }},
         {"clear the planner", [&] { return clearPlanner(db); }},
