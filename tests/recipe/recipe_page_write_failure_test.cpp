@@ -3,19 +3,23 @@
 #include "shell/database/recipe_rows.h"
 #include "shell/update/update_fixture.h"
 #include "support/expect_sql_errors.h"
+#include "support/full_disk_vfs.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace olv {
 namespace {
 
 using testing::RecipePageFixture;
 
-// Recipe 1 (for 2 persons, 7 lines) on the planner for 2 portions, then the file
-// turns read-only for the connection: every write fails as on a locked-down folder.
+enum class FileFault { readOnly, fullDisk };
+
+// Recipe 1 (for 2 persons, 7 lines) on the planner for 2 portions, shown on its
+// page; then every write to the file fails.
 struct ReadOnlyRecipe : RecipePageFixture {
     std::string storedBefore;
 
@@ -24,7 +28,6 @@ struct ReadOnlyRecipe : RecipePageFixture {
         EXPECT_TRUE(putRecipeOnPlanner(db(), 1, 1.0));
         openFromResult({1, 2, 3}, 1);
         storedBefore = testing::userStateOf(db());
-        EXPECT_TRUE(db().execute("PRAGMA query_only = ON"));
     }
     bool showsImage(std::string_view part) { return shownImagesOf("R3_rezept", part).size() == 1; }
     void tapImage(std::string_view part)
@@ -40,16 +43,32 @@ struct FailedWrite {
     std::function<void(ReadOnlyRecipe&)> act;
 };
 
-class RecipePageWriteFailure : public ::testing::TestWithParam<FailedWrite> {};
+// The disk comes first, so that the app's file is opened through it.
+struct FaultyFolder {
+    testing::FullDisk disk;
+    ReadOnlyRecipe f;
+
+    explicit FaultyFolder(FileFault fault)
+    {
+        if (fault == FileFault::readOnly) {
+            EXPECT_TRUE(f.db().execute("PRAGMA query_only = ON")); // as a file the app may not write
+        } else {
+            disk.setFull(true);
+        }
+    }
+};
+
+class RecipePageWriteFailure : public ::testing::TestWithParam<std::tuple<FileFault, FailedWrite>> {};
 
 // Whatever the change, the page shows what the file holds (still on the planner,
 // no favourite, 2 portions with their amounts), one alert says so, and the file is
 // as it was.
 TEST_P(RecipePageWriteFailure, ShowsTheStoredStateAndOneAlert)
 {
-    ReadOnlyRecipe f;
+    FaultyFolder folder(std::get<FileFault>(GetParam()));
+    ReadOnlyRecipe& f = folder.f;
     const testing::ExpectSqlErrors sqlErrors;
-    GetParam().act(f);
+    std::get<FailedWrite>(GetParam()).act(f);
     f.host.advance(300);
 
     EXPECT_GT(sqlErrors.seen(), 0);
@@ -69,7 +88,7 @@ TEST_P(RecipePageWriteFailure, ShowsTheStoredStateAndOneAlert)
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, RecipePageWriteFailure,
-    ::testing::Values(FailedWrite{"favourite", [](ReadOnlyRecipe& f) { f.tapImage("icon_rezept_titel_merken2"); }},
+    ::testing::Combine(::testing::Values(FileFault::readOnly, FileFault::fullDisk), ::testing::Values(FailedWrite{"favourite", [](ReadOnlyRecipe& f) { f.tapImage("icon_rezept_titel_merken2"); }},
                       FailedWrite{"plannerOff", [](ReadOnlyRecipe& f) { f.tapImage("icon_rezept_titel_planer2"); }},
                       FailedWrite{"portions", [](ReadOnlyRecipe& f) { f.page("R3_rezept").choosePortions(3); }},
                       FailedWrite{"severalInARow",
@@ -77,8 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       f.tapImage("icon_rezept_titel_merken2");
                                       f.page("R3_rezept").choosePortions(4);
                                       f.page("R3_rezept").togglePlanner();
-                                  }}),
-    [](const ::testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
+                                  }})),
+    [](const ::testing::TestParamInfo<std::tuple<FileFault, FailedWrite>>& info) {
+        const bool readOnly = std::get<FileFault>(info.param) == FileFault::readOnly;
+        return std::string(readOnly ? "readOnly_" : "fullDisk_") + std::get<FailedWrite>(info.param).name;
+    });
 
 } // namespace
 } // namespace olv
