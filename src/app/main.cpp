@@ -58,6 +58,8 @@ int runHeadless(const olv::Options& options)
     const olv::StartedApp started(host.platform(), olv::createNavBar, appSettingsFor(options),
                                   olv::registerAreaScenes);
     olv::ScriptRunner runner(host, std::cout, std::cerr);
+    runner.nameScenesBy(
+        [&started] { return started.app() ? started.app()->scenes().activeSceneName() : std::string(); });
     if (options.script) {
         return runner.runFile(*options.script);
     }

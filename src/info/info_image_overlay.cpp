@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view fallbackSuffix = "@50";
 constexpr std::string_view placeholderImage = "images/icon_platzhalter.png";
+constexpr float edgeOverlap = 1.0f;
 
 } // namespace
 
@@ -33,7 +34,11 @@ void InfoImageOverlay::open(const InfoImageRecord& record)
     layer_->rotation = 90.0f;
     layer_->alpha = 0.0f;
 
-    auto background = layer_->insert(std::make_shared<Rect>(area.height, area.width));
+    // A unit past every edge, so the turned background covers the screen's last
+    // pixel rows and columns whole whatever the content area's fraction of a pixel.
+    auto background = layer_->insert(std::make_shared<Rect>(area.height + 2 * edgeOverlap, area.width + 2 * edgeOverlap));
+    background->x = -edgeOverlap;
+    background->y = -edgeOverlap;
     background->fill = design.Mehr.screenBg.color();
 
     const float availableWidth = area.height - design.StatusBarHeight - padding.left - padding.right;

@@ -36,6 +36,7 @@ constexpr const char* emptyStateText =
     "einem Rezept auf die Liste; dort wählst du auch, für wie viele Portionen du kochst. Weitere Zutaten kannst du "
     "hier einzeln hinzufügen. Zum Einkaufen werden dann alle Zutaten zusammengefasst und sortiert.";
 constexpr const char* addIngredientLabel = "Weitere Zutat hinzufügen";
+constexpr float entryTextGap = 10; // between an entry's text and its icon
 
 RectPtr gradientRect(float width, float height, const ButtonGradient& fill)
 {
@@ -291,12 +292,15 @@ P1_planer::RowView P1_planer::entryView(std::size_t i)
     auto highlight = group->insert(filledRect(layout_.width, height, DesignTokens::Orange20.color()));
     highlight->alpha = 0;
     const std::string& font = isFreeTextIngredient(row.ingredID) ? d.myFonts.sansItalic : d.myFonts.sansRegular;
-    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black));
+    const float iconX = layout_.width - layout_.right - layout_.entryIcon;
+    // One line up to the icon; a longer entry ends in "...".
+    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black, iconX - entryTextGap - layout_.left));
+    line->setMaxLines(1);
     line->x = layout_.left;
     line->y = (height - line->height()) / 2;
     auto icon = group->insert(
         std::make_shared<Image>("images/icon_list_planer.png", layout_.entryIcon, layout_.entryIcon));
-    icon->x = layout_.width - layout_.right - layout_.entryIcon;
+    icon->x = iconX;
     icon->y = (height - layout_.entryIcon) / 2;
 
     // The hand-drawn strike: its place varies a little from row to row, drawn once.

@@ -11,6 +11,7 @@ namespace olv {
 namespace {
 
 constexpr float titleBandHeight = 50;
+constexpr float titleBandPadding = 8; // above and below a title of two lines
 constexpr float shadowHeight = 5;
 constexpr float confirmSize = 160;
 
@@ -112,11 +113,17 @@ void P3_mengeeinheit::buildTitleBand()
     const float top = d.screenOffset.top;
     auto band = view().insert(colouredRect(width, titleBandHeight, DesignTokens::Orange100.color()));
     band->y = top;
-    const float size = d.fontSize.baseFont * (tablet_ ? 1.0f : 1.5f);
-    auto title = view().insert(std::make_shared<Text>(app_.platform().textEngine(),
-                                                      app_.navigationState().addIngred.title,
-                                                      TextStyle{d.myFonts.sansBold, size}, d.layoutWidth,
-                                                      TextAlign::center));
+    const auto titleAt = [&](float size) {
+        return std::make_shared<Text>(app_.platform().textEngine(), app_.navigationState().addIngred.title,
+                                      TextStyle{d.myFonts.sansBold, size}, d.layoutWidth, TextAlign::center);
+    };
+    auto title = titleAt(d.fontSize.baseFont * (tablet_ ? 1.0f : 1.5f));
+    // A title too long for one line takes the base font, in the whole lines the band holds.
+    if (title->layout().lines.size() > 1) {
+        title = titleAt(d.fontSize.baseFont);
+        title->setMaxHeight(titleBandHeight - 2 * titleBandPadding);
+    }
+    view().insert(title);
     title->color = white;
     title->x = d.screenPadding.left;
     title->y = top + (titleBandHeight - title->height()) / 2;

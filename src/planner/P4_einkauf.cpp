@@ -11,6 +11,8 @@
 #include "shell/touch/fading_press.h"
 #include "shell/text/uppercase.h"
 
+#include <algorithm>
+
 
 namespace olv {
 namespace {
@@ -30,6 +32,8 @@ SceneOptions shoppingSceneOptions(std::string sceneName)
         .SceneName = std::move(sceneName),
     };
 }
+
+constexpr float countLineGapToButton = 10;
 
 } // namespace
 
@@ -109,9 +113,13 @@ void P4_einkauf::layOutCountBox(float bandBottom)
     auto box = page_->content().insert(std::make_shared<Group>());
     box->x = d.screenPadding.left2;
     box->insert(filledRect(width, height, DesignTokens::Orange100dark20.color()));
-    countLine1_ = box->insert(pageText(app_, " ", d.myFonts.sansBold, d.fontSize.baseFont, white));
-    countLine2_ = box->insert(pageText(app_, " ", d.myFonts.sansRegular, d.fontSize.baseFont, white));
     const float textX = d.screenPadding.left - d.screenPadding.left2;
+    // Where the box is too narrow for the lines beside the sort button, they end before it.
+    const float textWidth = std::min(d.layoutWidth - 40, width - height - countLineGapToButton - textX);
+    countLine1_ = box->insert(pageText(app_, " ", d.myFonts.sansBold, d.fontSize.baseFont, white, textWidth));
+    countLine2_ = box->insert(pageText(app_, " ", d.myFonts.sansRegular, d.fontSize.baseFont, white, textWidth));
+    countLine1_->setMaxLines(1);
+    countLine2_->setMaxLines(1);
     countLine1_->x = textX;
     countLine1_->y = layout_.countBoxTopPadding + (lineHeight - countLine1_->height()) / 2;
     countLine2_->x = textX;
@@ -176,7 +184,8 @@ P4_einkauf::EntryView P4_einkauf::headerView(std::size_t i)
     auto group = std::make_shared<Group>();
     group->x = d.screenPadding.left;
     auto title = group->insert(pageText(app_, transformStringToUppercase(shoppingEntry_[i].title), d.myFonts.sansBold,
-                                        d.fontSize.baseFont, DesignTokens::Orange100dark10.color()));
+                                        d.fontSize.baseFont, DesignTokens::Orange100dark10.color(), width - 40));
+    title->setMaxLines(1);
     title->y = (height - title->height()) / 2;
     auto line = group->insert(filledRect(width, layout_.list.divider, DesignTokens::Orange100.color()));
     line->y = height;
@@ -213,7 +222,8 @@ P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)
     auto highlight = group->insert(filledRect(width, height, DesignTokens::Orange100dark10.color()));
     highlight->alpha = 0;
     auto text = group->insert(pageText(app_, shoppingEntry_[i].title, d.myFonts.sansRegular, d.fontSize.baseFont,
-                                       black));
+                                       black, width - 40));
+    text->setMaxLines(1);
     text->x = layout_.itemTextLeft;
     text->y = height / 2 + layout_.itemTextDrop - text->height() / 2;
     auto tick = group->insert(std::make_shared<Image>("images/icon_bu_einkauf.png", layout_.tickIcon,

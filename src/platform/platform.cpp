@@ -19,16 +19,19 @@ uint64_t seedFor(const PlatformConfig& config)
     return config.seed ? *config.seed : (static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
 }
 
-// Sprites animate on every frame, shown or not.
-void advanceSprites(const Group& group, double elapsedMs)
+// Sprites animate on every frame, shown or not; true while one of them plays.
+bool advanceSprites(const Group& group, double elapsedMs)
 {
+    bool playing = false;
     for (const DisplayObjectPtr& child : group.children()) {
         if (auto* sprite = dynamic_cast<Sprite*>(child.get())) {
+            playing = sprite->isPlaying() || playing;
             sprite->advance(elapsedMs);
         } else if (const auto* sub = dynamic_cast<const Group*>(child.get())) {
-            advanceSprites(*sub, elapsedMs);
+            playing = advanceSprites(*sub, elapsedMs) || playing;
         }
     }
+    return playing;
 }
 
 } // namespace
@@ -75,7 +78,7 @@ Platform::Platform(PlatformConfig config)
         urlOpener_ = std::make_unique<SystemUrlOpener>();
         setVideoPlayer(std::make_unique<NoVideoPlayer>());
     }
-    loop_.addFrameListener([this](double elapsedMs) { advanceSprites(stage_.root(), elapsedMs); }, owner_);
+    loop_.addFrameListener([this](double elapsedMs) { return advanceSprites(stage_.root(), elapsedMs); }, owner_);
 }
 
 Platform::~Platform() = default;

@@ -39,6 +39,7 @@ constexpr float titleIconTop = -10.0f;  // from the top padding
 constexpr float screenTitleTop = -5.0f; // from the top padding
 constexpr float subtitleGap = 10.0f;
 constexpr float titleTextGap = 10.0f;   // between the texts and the icon
+constexpr float toggleGap = 5.0f;       // between a recipe title and its toggle
 constexpr float headingDrop = 1.0f;     // below the row's middle
 constexpr float emptyTextTop = 20.0f;
 constexpr float highlightPressedAlpha = 0.5f;
@@ -227,10 +228,14 @@ void R6_merkliste::drawRecipeRow(Group& view, Group& ground, const FavoriteDispl
     }
     addRowHighlight(view, width, height, DesignTokens::Green100dark20);
 
+    // The title ends before the toggle, and shows the whole lines the row can hold.
+    const float toggleLeft = toggleCentre(height).x - layout_.toggleRadius;
+    const float titleWidth = std::min(design.layoutWidth - layout_.titleRightSpace, toggleLeft - toggleGap - left);
     auto title = view.insert(std::make_shared<Text>(app_.platform().textEngine(),
                                                     shownTitle(favourite.row, layout_.titleCut),
                                                     TextStyle{design.myFonts.sansBold, design.fontSize.listTitle2},
-                                                    design.layoutWidth - layout_.titleRightSpace));
+                                                    titleWidth));
+    title->setMaxHeight(height);
     title->color = white;
     title->anchorY = 0.5f;
     title->x = left;

@@ -98,17 +98,20 @@ void RecipePage::buildPage()
     refreshIngredientLines();
 }
 
-// A uid without a recipe (or category) row: the frame with one line and the swipe.
+// A uid without a recipe (or category) row: the frame and its title with one line
+// centred in the page's own background, and the swipe.
 void RecipePage::buildUnavailablePage()
 {
     const DesignTokens& design = app_.design();
-    startFrame(DesignTokens::Green100.color());
-    auto text = addText(unavailableText, design.myFonts.sansRegular, design.fontSize.baseFont, black,
-                        design.layoutWidth);
+    startFrame(white);
+    auto text = page_->content().insert(std::make_shared<Text>(app_.platform().textEngine(), unavailableText,
+                                                               TextStyle{design.myFonts.sansRegular,
+                                                                         design.fontSize.baseFont},
+                                                               design.layoutWidth, TextAlign::center));
     text->x = design.screenPadding.left;
-    text->y = design.scrollerLayout.ContentStart;
-    page_->advance(text->height());
-    finishPage();
+    text->y = design.scrollerLayout.LayoutStart + (design.visibleScreenHeight - text->height()) / 2;
+    page_->advance(design.scrollerLayout.LayoutStart + design.visibleScreenHeight - page_->y());
+    page_->finish();
 }
 
 void RecipePage::startFrame(Color bottomFiller)

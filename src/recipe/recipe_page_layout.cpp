@@ -331,12 +331,15 @@ float RecipePage::layOutTogglePanel(float top, const std::string& title, const s
 
     auto linkRect = addRect(rightX, rowTop, rightWidth, rowHeight, DesignTokens::DarkGreen100.color());
     linkRect->alpha = 0.8f;
-    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white);
-    linkText->x = rightX + 10.0f;
-    centreVertically(*linkText, rowTop, rowHeight);
     auto arrow = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
     arrow->x = rightX + rightWidth - 5.0f - arrowSize;
     centreVertically(*arrow, rowTop, rowHeight);
+    // One line that ends before the arrow; where the button is too narrow, in "...".
+    const float linkX = rightX + 10.0f;
+    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white, arrow->x - 5.0f - linkX);
+    linkText->setMaxLines(1);
+    linkText->x = linkX;
+    centreVertically(*linkText, rowTop, rowHeight);
     fadingPressTouch(linkRect, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
                      [this, link] { (this->*link)(); });
 

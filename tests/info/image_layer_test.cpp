@@ -3,7 +3,9 @@
 #include "info/M4_folgen.h"
 #include "info/image_layer_rules.h"
 #include "info/info_builder_scene.h"
+#include "platform/testing/temp_dir.h"
 #include "shell/support/started_app_fixture.h"
+#include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,30 @@ TEST(ImageLayer, OpensFadesInClosesAndIgnoresRequestsMeanwhile)
     EXPECT_EQ(p.state(), InfoImageOverlay::State::none);
     EXPECT_FALSE(p.shows(sharpE));
     EXPECT_FALSE(p.f.host.platform().images().isLoadedExact(sharpE)); // released on close
+}
+
+TEST(ImageLayer, CoversTheScreenToItsLastPixels)
+{
+    for (const char* device : {"iphone", "android-phone"}) {
+        SCOPED_TRACE(device);
+        LayerPage p(device);
+        p.scrollImageTo(0, 200.0f);
+        p.turn(DeviceOrientation::landscapeRight);
+        p.f.host.advance(400);
+        ASSERT_EQ(p.state(), InfoImageOverlay::State::open);
+        TempDir dir;
+        ASSERT_TRUE(p.f.host.capture(dir.path() / "layer.png"));
+        const OffscreenTarget& target = *p.f.host.platform().offscreen();
+        const ColorToken ground = p.f.app().design().Mehr.screenBg;
+        const int right = target.pixelWidth() - 1;
+        const int bottom = target.pixelHeight() - 1;
+        // The bottom corners and the middles of the right and the bottom edge (the
+        // status bar strip stays on top).
+        for (const auto& [x, y] : {std::pair{right, bottom}, std::pair{0, bottom},
+                                   std::pair{right / 2, bottom}, std::pair{right, bottom / 2}}) {
+            EXPECT_TRUE(testing::near(target.pixel(x, y), ground, 2)) << x << " " << y;
+        }
+    }
 }
 
 TEST(ImageLayer, TheWatchOpensTheUpperImageInViewBelowTheBar)

@@ -92,7 +92,7 @@ void EventLoop::cancelTweensOf(const DisplayObject* object)
     });
 }
 
-void EventLoop::addFrameListener(std::function<void(double)> listener, const Owner& owner)
+void EventLoop::addFrameListener(std::function<bool(double)> listener, const Owner& owner)
 {
     frameListeners_.push_back({std::move(listener), owner.token()});
 }
@@ -104,6 +104,7 @@ void EventLoop::runPosted()
     batch.swap(posted_);
     for (const Posted& p : batch) {
         if (!p.owner.expired()) {
+            changed_ = true;
             runGuarded(p.action);
         }
     }
@@ -115,6 +116,7 @@ void EventLoop::runTimersUpTo(int64_t t)
         auto node = timers_.extract(timers_.begin());
         timerDue_.erase(node.key().second);
         if (!node.mapped().owner.expired()) {
+            changed_ = true;
             runGuarded(node.mapped().action);
         }
     }
@@ -145,6 +147,7 @@ void EventLoop::stepTweens(int64_t t)
         if (t < tw.startMs) {
             continue;
         }
+        changed_ = true;
         if (!tw.begun) {
             tw.begun = true;
             for (Property p : allProperties) {
@@ -196,18 +199,53 @@ void EventLoop::runDue()
 
 void EventLoop::frame()
 {
+    // After a pause with nothing in motion, what starts moving now starts from one
+    // frame's step, not from the whole pause.
+    constexpr double frameIntervalMs = (1000 + framesPerSecond - 1) / framesPerSecond;
     const int64_t t = now();
-    const double elapsed = frameCount_ == 0 ? 0.0 : static_cast<double>(t - lastFrameMs_);
+    double elapsed = frameCount_ == 0 ? 0.0 : static_cast<double>(t - lastFrameMs_);
+    if (!busy_) {
+        elapsed = std::min(elapsed, frameIntervalMs);
+    }
     lastFrameMs_ = t;
     ++frameCount_;
+    if (wantedFrameMs_ && *wantedFrameMs_ <= t) {
+        wantedFrameMs_.reset();
+    }
     stepTweens(t);
+    bool moving = std::any_of(tweens_.begin(), tweens_.end(), [](const Tween& tw) { return tw.begun; });
     std::erase_if(frameListeners_, [](const FrameListener& f) { return f.owner.expired(); });
     const auto listeners = frameListeners_;
     for (const FrameListener& f : listeners) {
         if (!f.owner.expired()) {
-            runGuarded([&] { f.listener(elapsed); });
+            runGuarded([&] {
+                if (f.listener(elapsed)) {
+                    moving = true;
+                    changed_ = true;
+                }
+            });
         }
     }
+    busy_ = moving;
+}
+
+void EventLoop::wantFrameAt(int64_t ms)
+{
+    if (!wantedFrameMs_ || ms < *wantedFrameMs_) {
+        wantedFrameMs_ = ms;
+    }
+}
+
+std::optional<int64_t> EventLoop::nextWakeTime() const
+{
+    if (!posted_.empty()) {
+        return now();
+    }
+    std::optional<int64_t> next = nextEventTime();
+    if (wantedFrameMs_ && (!next || *wantedFrameMs_ < *next)) {
+        next = wantedFrameMs_;
+    }
+    return next;
 }
 
 std::optional<int64_t> EventLoop::nextEventTime() const

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace olv {
@@ -60,10 +61,27 @@ public:
     void cancelTweensOf(const DisplayObject* object);
     std::size_t activeTweenCount() const { return tweens_.size(); }
 
-    // Work done on every frame after the tweens have moved (sprites, drawing).
-    void addFrameListener(std::function<void(double elapsedMs)> listener, const Owner& owner);
+    // Work done on every frame after the tweens have moved (sprites, scrolling). The
+    // listener returns true when it changed what is seen; it is then busy, and the
+    // next frame follows at the frame rate.
+    void addFrameListener(std::function<bool(double elapsedMs)> listener, const Owner& owner);
     // Listeners whose owner is gone are dropped on the next frame.
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
+
+    // Whether anything that can be seen may have changed since the last call (work
+    // ran: posted work, a timer, a tween, a busy frame listener, or markChanged);
+    // clears the mark. A window draws only after a change.
+    bool takeChanged() { return std::exchange(changed_, false); }
+    // Marks a change the loop did not run itself (input handled by the host).
+    void markChanged() { changed_ = true; }
+    // True when the last frame had something in motion (a tween, a busy listener):
+    // the next frame is due one frame interval later.
+    bool isBusy() const { return busy_; }
+    // Asks for a frame at `ms` (a caret that blinks then, a transfer to move on).
+    void wantFrameAt(int64_t ms);
+    // When the window must run the loop next, with nothing in motion: now when work
+    // is posted, else the next timer or tween event or wanted frame; none when idle.
+    std::optional<int64_t> nextWakeTime() const;
 
     // Runs everything due by the clock's present time: posted work, timers and
     // tween ends in time order. Used by the window loop.
@@ -96,7 +114,7 @@ private:
         OwnerToken owner;
     };
     struct FrameListener {
-        std::function<void(double)> listener;
+        std::function<bool(double)> listener;
         OwnerToken owner;
     };
 
@@ -114,6 +132,9 @@ private:
     std::vector<FrameListener> frameListeners_;
     int64_t lastFrameMs_ = 0;
     int64_t frameCount_ = 0;
+    bool changed_ = true; // the first frame is always drawn
+    bool busy_ = false;
+    std::optional<int64_t> wantedFrameMs_;
 };
 
 } // namespace olv

@@ -19,7 +19,12 @@ ActivityIndicator::ActivityIndicator(EventLoop& loop, Stage& stage)
     : stage_(stage), view_(std::make_shared<Group>()), spokes_(std::make_shared<Group>())
 {
     build();
-    loop.addFrameListener([this](double elapsedMs) { spin(elapsedMs); }, owner_);
+    loop.addFrameListener(
+        [this](double elapsedMs) {
+            spin(elapsedMs);
+            return isOn(); // its spokes turn on every frame while it shows
+        },
+        owner_);
 }
 
 ActivityIndicator::~ActivityIndicator() { view_->removeSelf(); }

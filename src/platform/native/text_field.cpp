@@ -164,10 +164,15 @@ void TextField::setComposition(std::string composition)
     redraw();
 }
 
-void TextField::blink(int64_t nowMs)
+bool TextField::blink(int64_t nowMs, int64_t& nextChangeMs)
 {
-    const bool shown = editing_ && (nowMs - caretMovedMs_) % blinkPeriodMs < blinkPeriodMs / 2;
+    constexpr int64_t halfPeriodMs = blinkPeriodMs / 2;
+    const int64_t sinceMoved = std::max<int64_t>(0, nowMs - caretMovedMs_);
+    const bool shown = editing_ && sinceMoved % blinkPeriodMs < halfPeriodMs;
+    nextChangeMs = nowMs + halfPeriodMs - sinceMoved % halfPeriodMs;
+    const bool changed = caretView_->isVisible != shown;
     caretView_->isVisible = shown;
+    return changed;
 }
 
 void TextField::changed()

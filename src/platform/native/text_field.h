@@ -87,7 +87,8 @@ public:
     void setComposition(std::string composition);
 
     // The caret blinks while the field is edited: shown for the first half of each second since it last moved.
-    void blink(int64_t nowMs);
+    // True when the caret appeared or went; `nextChangeMs` is when it next will.
+    bool blink(int64_t nowMs, int64_t& nextChangeMs);
 
 private:
     friend class TextInput;

@@ -8,10 +8,14 @@ TextInput::TextInput(Stage& stage, EventLoop& loop, Clock& clock, std::shared_pt
     : stage_(stage), clock_(clock), engine_(std::move(engine))
 {
     loop.addFrameListener(
-        [this](double) {
-            if (focused_ != nullptr) {
-                focused_->blink(clock_.nowMs());
+        [this, &loop](double) {
+            if (focused_ == nullptr) {
+                return false;
             }
+            int64_t nextChangeMs = 0;
+            const bool changed = focused_->blink(clock_.nowMs(), nextChangeMs);
+            loop.wantFrameAt(nextChangeMs);
+            return changed;
         },
         owner_);
 }

@@ -55,7 +55,15 @@ struct HttpClient::Curl {
 
 HttpClient::HttpClient(EventLoop& loop) : loop_(loop)
 {
-    loop_.addFrameListener([this](double) { poll(); }, owner_);
+    loop_.addFrameListener(
+        [this](double) {
+            poll();
+            if (!transfers_.empty()) { // a quiet loop still moves the transfers on
+                loop_.wantFrameAt(loop_.now() + 1000 / EventLoop::framesPerSecond);
+            }
+            return false; // their ends are posted work, which counts as a change
+        },
+        owner_);
 }
 
 HttpClient::~HttpClient()

@@ -20,7 +20,7 @@ uint32_t packRgb(Color c)
 const TextTextureCache::Entry* TextTextureCache::get(SDL_Renderer* renderer, const SdlTextEngine& engine,
                                                      const Text& text, float pixelsPerUnit)
 {
-    Key key{text.text(), text.style().font, text.style().size, text.wrapWidth(), text.align(), packRgb(text.color),
+    Key key{text.text(), text.style().font, text.style().size, text.wrapWidth(), text.maxLines(), text.maxHeight(), text.align(), packRgb(text.color),
             pixelsPerUnit};
     auto it = entries_.find(key);
     if (it == entries_.end()) {

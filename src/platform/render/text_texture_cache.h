@@ -35,6 +35,8 @@ private:
         std::string font;
         float size;
         float wrapWidth;
+        std::size_t maxLines;
+        float maxHeight;
         TextAlign align;
         uint32_t rgb;
         float pixelsPerUnit;

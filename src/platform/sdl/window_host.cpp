@@ -4,11 +4,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace olv {
 
-WindowHost::WindowHost(Platform& platform) : platform_(platform)
+namespace {
+
+bool driverWaitsForEvents()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+} // namespace
+
+WindowHost::WindowHost(Platform& platform) : platform_(platform), driverWaits_(driverWaitsForEvents())
 {
     SDL_StopTextInput(); // SDL starts with text input on; it runs only while a field is edited
     platform_.textInput().setKeyboardListener([this](const std::optional<Bounds>& box) { openKeyboard(box); });
@@ -33,39 +45,75 @@ void WindowHost::openKeyboard(const std::optional<Bounds>& box)
 
 int WindowHost::run()
 {
-    constexpr uint64_t frameMs = 1000 / EventLoop::framesPerSecond;
-    while (pumpEvents()) {
+    int waitMs = 0;
+    while (pumpEvents(waitMs)) {
         const uint64_t start = SDL_GetTicks64();
         runFrame();
-        const uint64_t spent = SDL_GetTicks64() - start;
-        if (spent < frameMs) {
-            SDL_Delay(static_cast<Uint32>(frameMs - spent));
-        }
+        waitMs = waitAfterFrame(start);
     }
     return 0;
 }
 
-bool WindowHost::pumpEvents()
+int WindowHost::waitAfterFrame(uint64_t frameStartMs) const
+{
+    constexpr int64_t frameMs = 1000 / EventLoop::framesPerSecond;
+    EventLoop& loop = platform_.loop();
+    int64_t waitMs = longestWaitMs;
+    if (loop.isBusy()) {
+        waitMs = frameMs - static_cast<int64_t>(SDL_GetTicks64() - frameStartMs);
+    } else if (const std::optional<int64_t> wake = loop.nextWakeTime()) {
+        waitMs = *wake - loop.now();
+    }
+    return static_cast<int>(std::clamp<int64_t>(waitMs, 0, longestWaitMs));
+}
+
+// SDL waits on the display's connection where it has one; on its screenless drivers
+// it would poll every millisecond instead, so there the loop sleeps in slices.
+bool WindowHost::waitForEvent(SDL_Event& event, int waitMs) const
+{
+    if (driverWaits_) {
+        return SDL_WaitEventTimeout(&event, waitMs) != 0;
+    }
+    constexpr int sliceMs = 10;
+    const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(waitMs);
+    while (SDL_PollEvent(&event) == 0) {
+        const uint64_t now = SDL_GetTicks64();
+        if (now >= end || signals_.received()) {
+            return false;
+        }
+        SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(sliceMs, end - now)));
+    }
+    return true;
+}
+
+bool WindowHost::pumpEvents(int waitMs)
 {
     SDL_Event event;
-    while (!ended_ && SDL_PollEvent(&event) != 0) {
+    bool waiting = waitMs > 0;
+    while (!ended_ && (waiting ? waitForEvent(event, waitMs) : SDL_PollEvent(&event) != 0)) {
+        waiting = false;
+        if (event.type != SDL_MOUSEMOTION || fingerDown_) { // a mouse that only hovers changes nothing
+            platform_.loop().markChanged();
+        }
         if (!handle(event)) {
             endApp();
         }
     }
-    if (!ended_ && platform_.events().quitRequested()) {
+    if (!ended_ && (platform_.events().quitRequested() || signals_.received())) {
         endApp();
     }
     return !ended_;
 }
 
-void WindowHost::runFrame()
+bool WindowHost::runFrame()
 {
     platform_.loop().runDue();
     platform_.loop().frame();
-    if (!minimised_) {
-        platform_.render();
+    if (!platform_.loop().takeChanged() || minimised_) {
+        return false; // a window coming back from minimised is an event, which draws
     }
+    platform_.render();
+    return true;
 }
 
 void WindowHost::endApp()

@@ -1,5 +1,6 @@
 #include "platform/testing/script_runner.h"
 
+#include "platform/testing/layout_check.h"
 #include "platform/text/utf8.h"
 #include "platform/util/parse_number.h"
 
@@ -187,6 +188,16 @@ ScriptRunner::Outcome ScriptRunner::runCheck(const std::string& command, const s
         }
     } else if (command == "dump") {
         out_ << host_.describeScreen();
+    } else if (command == "expect-layout") {
+        const std::vector<std::string> faults =
+            layoutFaults(host_.platform().stage(), sceneName_ ? sceneName_() : std::string("the screen"));
+        if (!faults.empty()) {
+            std::string all = "the layout has faults:";
+            for (const std::string& fault : faults) {
+                all += "\n    " + fault;
+            }
+            return fail(all);
+        }
     } else if (command == "dump-images") {
         out_ << describeVisibleImages(host_.platform().stage());
     } else if (command == "expect-image" || command == "expect-no-image") {

@@ -3,6 +3,7 @@
 #include "platform/testing/headless_host.h"
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -31,6 +32,7 @@ namespace olv {
 //   expect-video              a video is playing; expect-no-video: none is
 //   expect-image FILE         a visible image of FILE is on screen and loaded; expect-no-image FILE: none
 //   dump-images               print every visible image as "X Y W H FILE"
+//   expect-layout             no text leaves its box, overlaps another text or partly covers an image
 //   shot FILE                 write a PNG of the screen
 //   quit                      the application-exit event; ends the run
 // TEXT is the rest of the line after one blank, blanks kept. Blank lines are skipped. A failing command prints the line and what was on the
@@ -41,6 +43,9 @@ namespace olv {
 class ScriptRunner {
 public:
     ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
+
+    // Names the scene on screen in the faults of expect-layout.
+    void nameScenesBy(std::function<std::string()> sceneName) { sceneName_ = std::move(sceneName); }
 
     int run(std::istream& script);
     int runFile(const std::filesystem::path& file);
@@ -63,6 +68,7 @@ private:
     std::ostream& err_;
     std::size_t printedAddresses_ = 0;
     std::size_t printedVideos_ = 0;
+    std::function<std::string()> sceneName_;
 };
 
 } // namespace olv

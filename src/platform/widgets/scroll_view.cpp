@@ -21,7 +21,7 @@ ScrollView::ScrollView(EventLoop& loop, TouchDispatcher& touches, ScrollViewOpti
     motion_.jumpTo(motion_.top());
     content_->y = motion_.position();
     touchListener = [this](const TouchEvent& e) { return onTouch(e); };
-    loop_.addFrameListener([this](double elapsedMs) { onFrame(elapsedMs); }, owner_);
+    loop_.addFrameListener([this](double elapsedMs) { return onFrame(elapsedMs); }, owner_);
 }
 
 void ScrollView::setContentHeight(float height, ContentHeightChange change)
@@ -142,10 +142,10 @@ void ScrollView::endTouch(const TouchEvent& event)
     emit(ScrollPhase::ended, ended);
 }
 
-void ScrollView::onFrame(double elapsedMs)
+bool ScrollView::onFrame(double elapsedMs)
 {
     if (!motion_.isMoving()) {
-        return;
+        return false;
     }
     const DisplayObjectPtr keep = weak_from_this().lock(); // a listener may drop the view
     motion_.step(elapsedMs);
@@ -155,6 +155,7 @@ void ScrollView::onFrame(double elapsedMs)
             done();
         }
     }
+    return true;
 }
 
 void ScrollView::positionChanged(bool report)

@@ -90,7 +90,8 @@ private:
     void beginTouch(const TouchEvent& event, bool handedOver);
     void moveTouch(const TouchEvent& event);
     void endTouch(const TouchEvent& event);
-    void onFrame(double elapsedMs);
+    // Moves a scroll under way on; true when it moved.
+    bool onFrame(double elapsedMs);
     void updateEnds(bool keepResting = false);
     void positionChanged(bool report);
     void emit(ScrollPhase phase, const TouchEvent& event, std::optional<std::size_t> row = std::nullopt);

@@ -7,6 +7,7 @@
 #include "shell/touch/scroll_memo.h"
 #include "shell/touch/table_row_touch.h"
 
+#include <algorithm>
 #include <string>
 
 namespace olv {
@@ -37,6 +38,7 @@ constexpr float favoritePressedAlpha = 0.3f;
 constexpr float favoriteMoveLimit = 10.0f;
 constexpr float categoryAlpha = 0.9f;
 constexpr float titleRightSpace = 50.0f; // room for the toggle and the arrow
+constexpr float titleToHeartGap = 10.0f;
 constexpr float categoryRightSpace = 15.0f;
 constexpr float titleBoxLines = 2.4f;   // of baseFont: two lines show, the third is cut
 constexpr float highlightPressedAlpha = 0.5f;
@@ -142,8 +144,11 @@ void R2_rezepteliste::drawRow(const TableRow& row)
     auto title = std::make_shared<Text>(engine, shownTitle(record, layout_.titleCut),
                                         TextStyle{design.myFonts.sansBold, design.fontSize.listTitle2});
     title->color = white;
-    addClippedText(view, title, left, titleTop, design.layoutWidth - titleRightSpace,
-                   titleBoxLines * design.fontSize.baseFont);
+    // The title ends before the heart (on tablets the heart sits further in).
+    const float heartLeft = area.width - design.screenPadding.right - layout_.favoriteInset * layout_.favoriteRadius -
+                            favoriteToggleIcon.size / 2.0f;
+    const float titleWidth = std::min(design.layoutWidth - titleRightSpace, heartLeft - titleToHeartGap - left);
+    addClippedText(view, title, left, titleTop, titleWidth, titleBoxLines * design.fontSize.baseFont);
 
     if (record.fresh == "1") {
         addFreshMark(*ground, {left + layout_.freshOffset.x, titleTop + layout_.freshOffset.y}, layout_.freshScale);

@@ -96,6 +96,7 @@ GroupPtr addClippedText(Group& row, TextPtr text, float x, float y, float width,
     box->x = x;
     box->y = y;
     text->setWrapWidth(width);
+    text->setMaxHeight(height);
     box->insert(std::move(text));
     return box;
 }

@@ -45,8 +45,9 @@ RectPtr addRowHighlight(Group& row, float width, float height, ColorToken color)
 // The highlight of a row drawn with the two functions above.
 DisplayObjectPtr rowHighlight(const Group& row);
 
-// A text wrapped to `width` and shown inside a box of `width` × `height` at (x, y),
-// so that only the lines that fit show. Returns the box.
+// A text wrapped to `width` and shown inside a box of `width` × `height` at (x, y):
+// the whole lines that fit show, the last of them ending in "..." when some are
+// left out. Returns the box.
 GroupPtr addClippedText(Group& row, TextPtr text, float x, float y, float width, float height);
 
 // The list arrow, 15 × 15, centred on the row's height: its left edge at `edgeX`,

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -171,6 +172,45 @@ TEST_F(WindowFixture, TheAppsQuitRequestEndsTheWindow)
     platform->events().requestQuit();
     EXPECT_FALSE(host.pumpEvents());
     EXPECT_EQ(system, (std::vector<SystemEvent>{SystemEvent::applicationExit}));
+}
+
+TEST_F(WindowFixture, AFrameIsDrawnOnlyAfterAChange)
+{
+    WindowHost host(*platform);
+    ASSERT_TRUE(host.pumpEvents()); // the window's own first events (shown, exposed) draw
+    EXPECT_TRUE(host.runFrame());
+    EXPECT_FALSE(host.runFrame());
+    push(mouse(SDL_MOUSEMOTION, 120, 200)); // a mouse hovering over the window
+    ASSERT_TRUE(host.pumpEvents());
+    EXPECT_FALSE(host.runFrame());
+    push(mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    push(mouse(SDL_MOUSEBUTTONUP, 100, 200));
+    ASSERT_TRUE(host.pumpEvents());
+    EXPECT_TRUE(host.runFrame());
+    EXPECT_FALSE(host.runFrame());
+    Owner owner;
+    platform->loop().post([] {}, owner);
+    EXPECT_TRUE(host.runFrame());
+    EXPECT_FALSE(host.runFrame());
+}
+
+// SIGINT and SIGTERM end the window as closing it does, also when the program was
+// started with SIGINT ignored (in the background of a shell).
+TEST_F(WindowFixture, SigintAndSigtermEndTheAppAsTheWindowsCloseDoes)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const auto previous = std::signal(SIGINT, SIG_IGN);
+        system.clear();
+        {
+            WindowHost host(*platform);
+            ASSERT_TRUE(host.pumpEvents());
+            std::raise(signal);
+            EXPECT_FALSE(host.pumpEvents());
+        }
+        EXPECT_EQ(system, (std::vector<SystemEvent>{SystemEvent::applicationExit}));
+        EXPECT_EQ(std::signal(SIGINT, previous), SIG_IGN) << "the handler before the window comes back";
+    }
 }
 
 } // namespace
