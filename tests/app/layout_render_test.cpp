@@ -36,9 +36,8 @@ void putLongFixtures(const Database& db)
     ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET title = ? WHERE uid = 2", {std::string(titleWithoutBlanks)}));
     ASSERT_TRUE(db.execute("UPDATE olvapp_mentor SET description = ?", {description}));
     for (const std::int64_t uid : {1, 2, 3}) {
-        putRecipeOnPlanner(db, uid);
-        scaleRecipeEntries(db, uid, 1.0);
-        setRecipeFavorite(db, uid, true);
+        ASSERT_TRUE(putRecipeOnPlanner(db, uid, 1.0));
+        ASSERT_TRUE(setRecipeFavorite(db, uid, true));
     }
     ASSERT_TRUE(db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
                            "title_add, onplanner, buy) VALUES (99000, 0, 9999, 2, 1000, 1000, ?, 1, 1)",
