@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   librsvg2-bin fonts-roboto-unhinted fonts-liberation2 xdg-utils
   ffmpeg libmpv-dev libmpv2 libcurl4
+  libunibreak-dev libhyphen-dev hyphen-de
 )
 missing=()
 for p in "${packages[@]}"; do

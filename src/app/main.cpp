@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     }
     const olv::Options& options = *parsed.options;
     if (options.help) {
-        std::fputs(olv::helpText(fittingScaleFor(options)).c_str(), stdout);
+        std::fputs(olv::helpText().c_str(), stdout); // without SDL, which would speak on a bare terminal
         return 0;
     }
     try {

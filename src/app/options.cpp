@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <map>
-#include <sstream>
 
 namespace olv {
 
@@ -107,14 +106,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
     return {o, {}};
 }
 
-std::string helpText(std::optional<float> fittingScale)
+std::string helpText()
 {
-    std::ostringstream here;
-    if (fittingScale) {
-        here << "here " << *fittingScale;
-    } else {
-        here << "no screen found";
-    }
     std::string devices;
     for (std::string_view name : deviceProfileNames()) {
         devices += (devices.empty() ? "" : "|") + std::string(name);
@@ -125,7 +118,7 @@ std::string helpText(std::optional<float> fittingScale)
            "                      the device to show (default iphone)\n"
            "  --scale N           window pixels per content unit, up to 4 (default: the\n"
            "                      largest of 2, 1.5 and 1 whose window fits the screen,\n"
-           "                      " + here.str() + "; headless 2)\n"
+           "                      else 1; headless 2)\n"
            "  --simulator         run as in the development simulator\n"
            "  --video window|fullscreen\n"
            "                      the explainer film in a window of its own or full\n"
@@ -142,10 +135,14 @@ std::string helpText(std::optional<float> fittingScale)
            "  --seed N            seed of the random source\n"
            "  --help              this text\n"
            "\n"
-           "Script commands, one a line: wait MS | tap TEXT | touch X Y | drag X1 Y1 X2 Y2 MS |\n"
-           "key back | alert N | turn ORIENTATION | video end|fail | expect TEXT | expect-not TEXT |\n"
-           "expect-video | expect-no-video | expect-image FILE | expect-no-image FILE | dump |\n"
-           "dump-images | shot FILE | quit\n";
+           "Script commands, one a line:\n"
+           "  wait MS | tap TEXT | touch X Y | drag X1 Y1 X2 Y2 MS | key back | alert N\n"
+           "  turn portrait|landscape-right|landscape-left|upside-down\n"
+           "  video end|fail | expect-video | expect-no-video\n"
+           "  expect-image FILE | expect-no-image FILE | dump-images\n"
+           "  focus | type TEXT | paste TEXT | backspace [N] | return | end-editing\n"
+           "  expect-field [TEXT] | expect TEXT | expect-not TEXT | expect-layout\n"
+           "  dump | shot FILE | quit\n";
 }
 
 } // namespace olv

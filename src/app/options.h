@@ -36,7 +36,7 @@ struct ParsedOptions {
 // Parses the arguments after the program name.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-// `fittingScale`: the scale a window of the chosen device gets on this screen, when known.
-std::string helpText(std::optional<float> fittingScale = std::nullopt);
+// The flags and the script commands. Needs no display, so it can be printed anywhere.
+std::string helpText();
 
 } // namespace olv

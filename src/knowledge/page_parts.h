@@ -18,10 +18,4 @@ TextPtr pageText(const std::shared_ptr<const TextEngine>& engine, std::string te
 // A rectangle in one colour, without outline.
 RectPtr pageRect(float width, float height, Color fill);
 
-// The bottom edge of an object placed at its top-left anchor.
-inline float bottomOf(const DisplayObject& object)
-{
-    return object.y + object.height();
-}
-
 } // namespace olv

@@ -262,20 +262,16 @@ P1_planer::RowView P1_planer::headerView(std::size_t i)
     auto divider = group->insert(filledRect(layout_.width, layout_.list.divider, DesignTokens::Orange40.color()));
     divider->y = height;
 
-    auto close = group->insert(std::make_shared<Group>());
-    close->x = layout_.width - layout_.right - layout_.closeSquare + 5;
-    close->y = 3;
-    auto closeHighlight = close->insert(
-        filledRect(layout_.closeSquare, layout_.closeSquare, DesignTokens::Orange100dark10.color()));
-    closeHighlight->alpha = 0;
-    auto icon = close->insert(
-        std::make_shared<Image>("images/icon_bu_suche_iks_ws15.png", layout_.closeIcon, layout_.closeIcon));
-    icon->x = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->y = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->tint = DesignTokens::Orange100dark20.color();
+    const CloseSquare close = closeSquare(layout_.closeSquare, layout_.closeIcon,
+                                          DesignTokens::Orange100dark10.color(), DesignTokens::Orange100dark20.color());
+    group->insert(close.group);
+    close.group->x = layout_.width - layout_.right - layout_.closeSquare + 5;
+    close.group->y = 3;
     const std::int64_t recipeID = row.recipeID;
-    pressable(close, closeHighlight, 1, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
-              [icon](bool pressed) { icon->tint = pressed ? white : DesignTokens::Orange100dark20.color(); });
+    pressable(close.group, close.highlight, 1, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
+              [icon = close.icon](bool pressed) {
+                  icon->tint = pressed ? white : DesignTokens::Orange100dark20.color();
+              });
     if (recipeID != 0) {
         pressable(group, highlight, headerPressAlpha, headerPressMs, [this, recipeID] { openRecipe(recipeID); });
     }

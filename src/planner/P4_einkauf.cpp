@@ -190,26 +190,20 @@ P4_einkauf::EntryView P4_einkauf::headerView(std::size_t i)
     auto line = group->insert(filledRect(width, layout_.list.divider, DesignTokens::Orange100.color()));
     line->y = height;
 
-    auto close = group->insert(std::make_shared<Group>());
-    close->x = width - layout_.closeSquare;
-    auto highlight = close->insert(
-        filledRect(layout_.closeSquare, layout_.closeSquare, DesignTokens::Orange100.color()));
-    highlight->alpha = 0;
-    auto icon = close->insert(
-        std::make_shared<Image>("images/icon_bu_suche_iks_ws15.png", layout_.closeIcon, layout_.closeIcon));
-    icon->x = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->y = (layout_.closeSquare - layout_.closeIcon) / 2;
-    icon->tint = DesignTokens::Orange60.color();
-    fadingPressTouch(close, highlight, app_.platform().touches(), app_.loop(), owner(),
+    const CloseSquare close = closeSquare(layout_.closeSquare, layout_.closeIcon, DesignTokens::Orange100.color(),
+                                          DesignTokens::Orange60.color());
+    group->insert(close.group);
+    close.group->x = width - layout_.closeSquare;
+    fadingPressTouch(close.group, close.highlight, app_.platform().touches(), app_.loop(), owner(),
                      FadingPress{.handOverDistance = handOverDistance,
                                  .restAlpha = 0.0f,
                                  .fadeMs = pressFadeMs,
-                                 .restyle = [icon](PressPhase phase) {
+                                 .restyle = [icon = close.icon](PressPhase phase) {
                                      icon->tint = phase == PressPhase::pressed ? white
                                                                                : DesignTokens::Orange60.color();
                                  }},
                      [this, i] { tickCategory(i); });
-    return EntryView{.group = group, .close = close};
+    return EntryView{.group = group, .close = close.group};
 }
 
 P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)

@@ -22,6 +22,18 @@ TextPtr pageText(App& app, const std::string& content, const std::string& font, 
     return t;
 }
 
+CloseSquare closeSquare(float square, float iconSize, Color highlight, Color iconTint)
+{
+    auto group = std::make_shared<Group>();
+    auto fill = group->insert(filledRect(square, square, highlight));
+    fill->alpha = 0;
+    auto icon = group->insert(std::make_shared<Image>("images/icon_bu_suche_iks_ws15.png", iconSize, iconSize));
+    icon->x = (square - iconSize) / 2;
+    icon->y = (square - iconSize) / 2;
+    icon->tint = iconTint;
+    return CloseSquare{.group = group, .highlight = fill, .icon = icon};
+}
+
 void fadeAndHide(EventLoop& loop, const DisplayObjectPtr& object, float alpha, double timeMs, const Owner& owner)
 {
     object->isHitTestable = false;

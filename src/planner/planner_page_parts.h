@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/display/color.h"
+#include "platform/display/group.h"
+#include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
 #include "platform/loop/event_loop.h"
@@ -21,6 +23,15 @@ TextPtr pageText(App& app, const std::string& content, const std::string& font, 
 
 // The object stops taking touches at once, fades to `alpha` and is hidden once faded.
 void fadeAndHide(EventLoop& loop, const DisplayObjectPtr& object, float alpha, double timeMs, const Owner& owner);
+
+// The close square of a list header: a highlight for the press, resting invisible,
+// under the cross icon, centred in the square.
+struct CloseSquare {
+    GroupPtr group;
+    RectPtr highlight;
+    ImagePtr icon;
+};
+CloseSquare closeSquare(float square, float iconSize, Color highlight, Color iconTint);
 
 // A list closed up by `shift`: the page becomes that much shorter, but no shorter
 // than `floor`, without moving the view; a view beyond the new end then scrolls

@@ -1,5 +1,7 @@
 #include "planner/planner_queries.h"
 
+#include "planner/ingredient_entry_columns.h"
+
 namespace olv {
 namespace {
 
@@ -15,23 +17,11 @@ constexpr std::string_view entryJoins = " FROM olvapp_ingrediententry e"
 
 PlannerListEntry entryOf(const Statement& row, std::string_view numcharColumn)
 {
-    return PlannerListEntry{
-        .recipeid = row.integerOr("recipeid", 0),
-        .amount = row.realOr("amount", 0),
-        .amount_planner = row.realOr("amount_planner", 0),
-        .unitid = row.integerOr("unitid", 0),
-        .unit_si = row.textOr("unit_si", ""),
-        .unit_pl = row.textOr("unit_pl", ""),
-        .useunit = row.integerOr("useunit", 0),
-        .useamount = row.integerOr("useamount", 0),
-        .ingredid = row.integerOr("ingredid", 0),
-        .title_si = row.textOr("title_si", ""),
-        .title_pl = row.textOr("title_pl", ""),
-        .title_add = row.textOr("title_add", ""),
-        .onplanner = row.integerOr("onplanner", 0),
-        .buy = row.integerOr("buy", 0),
-        .numchar = row.integerOr(numcharColumn, 0),
-    };
+    PlannerListEntry entry;
+    readIngredientEntryColumns(row, entry);
+    entry.onplanner = row.integerOr("onplanner", 0);
+    entry.numchar = row.integerOr(numcharColumn, 0);
+    return entry;
 }
 
 std::vector<PlannerListEntry> readEntries(const Database& db, const std::string& sql, std::string_view numcharColumn)

@@ -1,5 +1,6 @@
 #include "planner/shopping_queries.h"
 
+#include "planner/ingredient_entry_columns.h"
 #include "planner/shopping_sort_order.h"
 
 namespace olv {
@@ -20,25 +21,12 @@ constexpr std::string_view itemJoins = " FROM olvapp_ingrediententry e"
 
 ShoppingRow rowOf(const Statement& s)
 {
-    ShoppingRow row{
-        .catid = s.integerOr("catid", 0),
-        .recipeid = s.integerOr("recipeid", 0),
-        .amount = s.realOr("amount", 0),
-        .amount_planner = s.realOr("amount_planner", 0),
-        .unitid = s.integerOr("unitid", 0),
-        .unit_si = s.textOr("unit_si", ""),
-        .unit_pl = s.textOr("unit_pl", ""),
-        .useunit = s.integerOr("useunit", 0),
-        .useamount = s.integerOr("useamount", 0),
-        .ingredid = s.integerOr("ingredid", 0),
-        .title_si = s.textOr("title_si", ""),
-        .title_pl = s.textOr("title_pl", ""),
-        .title_add = s.textOr("title_add", ""),
-        .buy = s.integerOr("buy", 0),
-        .sort1 = s.integerOr("sort1", 0),
-        .sort2 = s.integerOr("sort2", 0),
-        .sort3 = s.integerOr("sort3", 0),
-    };
+    ShoppingRow row;
+    readIngredientEntryColumns(s, row);
+    row.catid = s.integerOr("catid", 0);
+    row.sort1 = s.integerOr("sort1", 0);
+    row.sort2 = s.integerOr("sort2", 0);
+    row.sort3 = s.integerOr("sort3", 0);
     row.keys = {itemKeyOf(row)};
     return row;
 }

@@ -4,6 +4,7 @@
 
 #include "recipe/recipe_page_text.h"
 #include "shell/app.h"
+#include "shell/links/web_address.h"
 #include "shell/touch/fading_press.h"
 #include "shell/touch/hand_over_touch.h"
 
@@ -23,24 +24,6 @@ constexpr float circleSize = 50.0f;
 constexpr int spiceLexiconID = 41;
 
 const std::string freshBandText = "Dieses Rezept ist mit dem letzten Update hinzugekommen.";
-
-float bottomOf(const DisplayObject& object)
-{
-    return object.y + object.height();
-}
-
-// The host of an address: without its scheme and its path.
-std::string hostOf(const std::string& url)
-{
-    std::string host = url;
-    if (const auto scheme = host.find("://"); scheme != std::string::npos) {
-        host.erase(0, scheme + 3);
-    }
-    if (const auto path = host.find('/'); path != std::string::npos) {
-        host.erase(path);
-    }
-    return host;
-}
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator)
 {
@@ -276,7 +259,7 @@ float RecipePage::layOutTimeAndGreeting(float top)
     const float timeBottom = line(content_.recipe->time + " Minuten", black, block("ZUBEREITUNGSZEIT", top));
     const float greetingTop = block("GUTEN APPETIT!", timeBottom + blockGap);
     const float firstLine = line("Weitere Rezepte finden sich unter", green, greetingTop);
-    return line(hostOf(app_.settings().initiativeHomeUrl), green, firstLine);
+    return line(webHost(app_.settings().initiativeHomeUrl), green, firstLine);
 }
 
 float RecipePage::layOutPanels(float top)

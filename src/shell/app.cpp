@@ -49,6 +49,16 @@ void App::registerHardwareKeyHandler()
     });
 }
 
+void App::showNoticeAfterTitle()
+{
+    Alerts* alerts = platform_.alerts();
+    if (!noticeAfterTitle_ || alerts == nullptr) {
+        return;
+    }
+    alerts->show(std::move(*noticeAfterTitle_));
+    noticeAfterTitle_.reset();
+}
+
 // Every scene name starts as a placeholder; the app registers each real scene over
 // its placeholder as the scene is written.
 void App::registerScenes()

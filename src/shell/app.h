@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace olv {
@@ -78,6 +79,11 @@ public:
     // The last step of start-up: every hardware key goes to onHardwareKey from now on.
     void registerHardwareKeyHandler();
 
+    // A notice of start-up (the recipe database was replaced) kept for the moment
+    // the title scene hands over to the search; shown there once.
+    void keepNoticeForAfterTitle(AlertRequest notice) { noticeAfterTitle_ = std::move(notice); }
+    void showNoticeAfterTitle();
+
 private:
     void registerScenes();
 
@@ -95,6 +101,7 @@ private:
     SceneManagerControl sceneControl_;
     Navigation navigation_;
     HardwareBackKey backKey_;
+    std::optional<AlertRequest> noticeAfterTitle_;
     // Last, so that the scenes, which hold the App by reference, go first.
     SceneManager scenes_;
 };

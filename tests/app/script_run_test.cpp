@@ -1,3 +1,4 @@
+#include "app/options.h"
 #include "platform/testing/temp_dir.h"
 #include "support/test_paths.h"
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace olv {
 namespace {
@@ -71,9 +73,48 @@ TEST(OlvappBinary, ScreenshotShortFormAndFlagErrors)
     const ProcessRun wrong = runOlvapp("--device toaster");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.output.find("toaster"), std::string::npos);
-    const ProcessRun help = runOlvapp("--help");
+}
+
+// The script commands of the README's table (the first word of each `command`).
+std::vector<std::string> readmeScriptCommands()
+{
+    std::ifstream readme(std::filesystem::path(OLV_SOURCE_DIR) / "README.md");
+    std::vector<std::string> commands;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("| command |")) {
+            inTable = true;
+        } else if (inTable && !line.starts_with("|")) {
+            break;
+        } else if (inTable) {
+            for (std::size_t at = line.find('`'); at != std::string::npos && at < line.find(" | ");
+                 at = line.find('`', line.find('`', at + 1) + 1)) {
+                const std::string quoted = line.substr(at + 1, line.find('`', at + 1) - at - 1);
+                commands.push_back(quoted.substr(0, quoted.find(' ')));
+            }
+        }
+    }
+    return commands;
+}
+
+// On a terminal without a display or a runtime folder, --help prints its text and
+// nothing else, and names every script command the README does.
+TEST(OlvappBinary, HelpListsTheFlagsAndEveryScriptCommandAndNothingElse)
+{
+    const ProcessRun help = runCommand("env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY " +
+                                       (test::binaryDir() / "olvapp").string() + " --help 2>&1");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_EQ(help.output, helpText());
+    ASSERT_FALSE(help.output.empty());
+    EXPECT_EQ(help.output.back(), '\n');
+    const std::vector<std::string> commands = readmeScriptCommands();
+    EXPECT_GE(commands.size(), 20u);
+    const std::string listed = help.output.substr(help.output.find("Script commands"));
+    for (const std::string& command : commands) {
+        const bool named = listed.find(" " + command + " ") != std::string::npos ||
+                           listed.find(" " + command + "\n") != std::string::npos;
+        EXPECT_TRUE(named) << command;
+    }
 }
 
 // The film's player and the downloads open their libraries when first used: the

@@ -20,11 +20,6 @@ using testing::AppFixture;
 using testing::centreOf;
 using testing::Finger;
 
-float bottomOf(const DisplayObject& object)
-{
-    return object.y + object.height();
-}
-
 // A builder page on the stage above the scene layer, outside any scene.
 struct BuiltPage {
     explicit BuiltPage(const char* device = "iphone") : f(device)

@@ -17,8 +17,8 @@ namespace olv::testing {
 // The started app with the rules and the lexicon, past its title scene, and what the
 // knowledge scenes' tests look for.
 struct KnowledgeApp : StartedAppFixture {
-    explicit KnowledgeApp(const char* device = "iphone") : StartedAppFixture(device) {}
-    explicit KnowledgeApp(PlatformConfig config) : StartedAppFixture(std::move(config)) {}
+    explicit KnowledgeApp(const char* device = "iphone") : StartedAppFixture(device) { settleMs = 600; }
+    explicit KnowledgeApp(PlatformConfig config) : StartedAppFixture(std::move(config)) { settleMs = 600; }
 
     void startPastTitle()
     {
@@ -31,12 +31,6 @@ struct KnowledgeApp : StartedAppFixture {
         host.tapAt(centreOf(*chrome->menuSensor()));
         host.advance(400);
         ASSERT_TRUE(host.tapText(entry)) << host.describeScreen();
-        host.advance(600);
-    }
-
-    void go(const std::string& name)
-    {
-        app().scenes().switchToScene(name, SceneTransition::slideForward, state().SceneTransitionTime);
         host.advance(600);
     }
 

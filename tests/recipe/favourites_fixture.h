@@ -43,11 +43,6 @@ struct FavouritesFixture : StartedAppFixture {
         }
     }
 
-    void go(const std::string& scene)
-    {
-        app().scenes().switchToScene(scene, SceneTransition::slideForward, state().SceneTransitionTime);
-        host.advance(500);
-    }
 
     void openList() { go("R6_merkliste"); }
 

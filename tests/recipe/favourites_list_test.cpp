@@ -272,6 +272,8 @@ struct TitleCut {
     std::size_t length;
 };
 
+void PrintTo(const TitleCut& c, std::ostream* os) { *os << c.device << ", cut at " << c.length; }
+
 class FavouritesTitleCut : public ::testing::TestWithParam<TitleCut> {};
 
 TEST_P(FavouritesTitleCut, ATitleOneLongerThanTheCutEndsAtItsLastBlank)
@@ -288,7 +290,8 @@ TEST_P(FavouritesTitleCut, ATitleOneLongerThanTheCutEndsAtItsLastBlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FavouritesTitleCut,
-                         ::testing::Values(TitleCut{"iphone", 60}, TitleCut{"ipad", 120}));
+                         ::testing::Values(TitleCut{"iphone", 60}, TitleCut{"ipad", 120}),
+                         [](const auto& info) { return std::string(info.param.device); });
 
 TEST(FavouritesList, AnotherCategoryComesLastAndTheSwipeReachesIt)
 {

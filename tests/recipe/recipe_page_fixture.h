@@ -35,11 +35,6 @@ struct RecipePageFixture : StartedAppFixture {
         go(scene);
     }
 
-    void go(const std::string& scene)
-    {
-        app().scenes().switchToScene(scene, SceneTransition::slideForward, state().SceneTransitionTime);
-        host.advance(500); // the slide and the lines' fades
-    }
 
     RecipePage& page(const std::string& name)
     {

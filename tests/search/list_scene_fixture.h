@@ -25,11 +25,7 @@ struct ListSceneFixture {
     NavigationState& state() { return f.state(); }
     const Database& db() { return f.app().olvDataBase(); }
 
-    void go(const std::string& name)
-    {
-        app().scenes().switchToScene(name, SceneTransition::slideForward, state().SceneTransitionTime);
-        f.host.advance(500);
-    }
+    void go(const std::string& name) { f.go(name); }
 
     // The result list over `uids`, as the search or a chef leaves it.
     void openResultList(std::vector<int> uids)

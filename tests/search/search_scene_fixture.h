@@ -46,11 +46,7 @@ struct SearchSceneFixture {
     }
     bool shows(std::string_view text) const { return f.host.findText(text).has_value(); }
 
-    void go(const std::string& name)
-    {
-        app().scenes().switchToScene(name, SceneTransition::slideForward, state().SceneTransitionTime);
-        f.host.advance(500);
-    }
+    void go(const std::string& name) { f.go(name); }
 
     // A first ingredient as the chooser would put it in, by uid.
     void chooseFirstIngredient(int uid, const std::string& title)

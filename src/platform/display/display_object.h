@@ -92,4 +92,10 @@ private:
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+// The bottom edge, in its parent, of an object placed at its top-left anchor.
+inline float bottomOf(const DisplayObject& object)
+{
+    return object.y + object.height();
+}
+
 } // namespace olv

@@ -63,7 +63,7 @@ std::string dayOfYearText(const LocalDate& date)
                              day{static_cast<unsigned>(date.day)}};
     const year_month_day newYear{year{date.year}, January, day{1}};
     const auto days = (sys_days{ymd} - sys_days{newYear}).count() + 1;
-    char text[8];
+    char text[12]; // room for any int, though a day of the year has three digits
     std::snprintf(text, sizeof text, "%03d", static_cast<int>(days));
     return text;
 }

@@ -5,6 +5,7 @@
 #include "platform/util/parse_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -41,6 +42,19 @@ std::optional<std::vector<Number>> numbers(const std::string& argument, std::siz
         values.push_back(*v);
     }
     return values;
+}
+
+// The largest wait, drag time or position a script may give. Beyond it the clock
+// and the drag's steps would overflow; no tour needs more than a few minutes.
+constexpr double scriptNumberLimit = 1e9;
+
+template <typename Number>
+bool withinScriptLimit(const std::vector<Number>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](Number v) {
+        const auto d = static_cast<double>(v);
+        return std::isfinite(d) && std::abs(d) <= scriptNumberLimit;
+    });
 }
 
 } // namespace
@@ -118,8 +132,8 @@ ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const s
     };
     if (command == "wait") {
         const auto ms = numbers<int64_t>(argument, 1);
-        if (!ms || (*ms)[0] < 0) {
-            return fail("wait needs a number of milliseconds");
+        if (!ms || (*ms)[0] < 0 || !withinScriptLimit(*ms)) {
+            return fail("wait needs a number of milliseconds from 0 to 1000000000");
         }
         host_.advance((*ms)[0]);
     } else if (command == "tap") {
@@ -127,17 +141,19 @@ ScriptRunner::Outcome ScriptRunner::runInput(const std::string& command, const s
             return fail("no visible text \"" + argument + "\" to tap");
         }
     } else if (command == "touch") {
-        const auto p = numbers<float>(argument, 2);
-        if (!p) {
-            return fail("touch needs X Y");
+        const auto p = numbers<double>(argument, 2);
+        if (!p || !withinScriptLimit(*p)) {
+            return fail("touch needs X Y, each a finite number from -1000000000 to 1000000000");
         }
-        host_.tapAt({(*p)[0], (*p)[1]});
+        host_.tapAt({static_cast<float>((*p)[0]), static_cast<float>((*p)[1])});
     } else if (command == "drag") {
-        const auto p = numbers<float>(argument, 5);
-        if (!p || (*p)[4] < 0.0f) {
-            return fail("drag needs X1 Y1 X2 Y2 MS");
+        const auto p = numbers<double>(argument, 5);
+        if (!p || (*p)[4] < 0.0 || !withinScriptLimit(*p)) {
+            return fail("drag needs X1 Y1 X2 Y2 MS, each a finite number from -1000000000 to 1000000000 "
+                        "(MS from 0)");
         }
-        host_.drag({(*p)[0], (*p)[1]}, {(*p)[2], (*p)[3]}, static_cast<int64_t>((*p)[4]));
+        const auto at = [&p](std::size_t i) { return static_cast<float>((*p)[i]); };
+        host_.drag({at(0), at(1)}, {at(2), at(3)}, static_cast<int64_t>((*p)[4]));
     } else if (command == "key") {
         if (argument != "back") {
             return fail("the only key is \"back\"");

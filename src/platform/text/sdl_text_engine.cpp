@@ -2,6 +2,7 @@
 
 #include "platform/sdl/sdl_color.h"
 #include "platform/text/font_registry.h"
+#include "platform/text/hyphenation.h"
 #include "platform/text/word_wrap.h"
 
 #include <algorithm>
@@ -11,6 +12,14 @@
 namespace olv {
 
 namespace {
+
+constexpr std::string_view hyphenationFile = "hyphen/hyph_de_DE.dic";
+
+const Hyphenation* hyphenationIn(const Files& files)
+{
+    const auto path = files.pathFor(hyphenationFile, Folder::resource);
+    return path ? &sharedHyphenation(*path) : nullptr;
+}
 
 int textWidthPx(TTF_Font* font, std::string_view text)
 {
@@ -26,7 +35,7 @@ int textWidthPx(TTF_Font* font, std::string_view text)
 } // namespace
 
 SdlTextEngine::SdlTextEngine(const Files& files, float contentScale)
-    : files_(files), contentScale_(contentScale > 0.0f ? contentScale : 1.0f)
+    : files_(files), contentScale_(contentScale > 0.0f ? contentScale : 1.0f), hyphenation_(hyphenationIn(files))
 {
 }
 
@@ -69,7 +78,7 @@ TextLayout SdlTextEngine::layout(const TextStyle& style, std::string_view text, 
     const auto measure = [&](std::string_view s) { return static_cast<float>(textWidthPx(f, s)) * contentScale_; };
 
     TextLayout result;
-    result.lines = wrapText(text, wrapWidth, measure);
+    result.lines = wrapText(text, wrapWidth, measure, hyphenation_);
     result.lineHeight = f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) * contentScale_ : style.size;
     float widest = 0.0f;
     for (const std::string& line : result.lines) {

@@ -12,10 +12,13 @@
 
 namespace olv {
 
+class Hyphenation;
+
 // Fonts through SDL_ttf. Texts are measured with the font opened at its size in
 // device pixels (size ÷ content scale), so a layout in content units is the same
 // wherever it is drawn; they are rasterised at the pixel density of the output
-// they are drawn to, so they stay sharp at any scale.
+// they are drawn to, so they stay sharp at any scale. Long words are hyphenated by
+// the German patterns in the resource folder, read when a word first needs them.
 class SdlTextEngine final : public TextEngine {
 public:
     // contentScale: content units per device pixel.
@@ -35,6 +38,7 @@ private:
 
     const Files& files_;
     float contentScale_;
+    const Hyphenation* hyphenation_; // null when the resource folder has no path for it
     mutable std::map<std::pair<std::string, int>, FontPtr> fonts_;
     mutable std::set<std::string> traced_; // names and files already reported once
 };

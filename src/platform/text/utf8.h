@@ -21,4 +21,9 @@ std::string_view cutAtCharacterBoundary(std::string_view text, std::size_t maxBy
 // The text split into its characters (each one to four bytes).
 std::vector<std::string> utf8Characters(std::string_view text);
 
+// The text with every ill-formed byte sequence replaced by U+FFFD, one for each
+// maximal invalid part (a lead byte with the continuation bytes that fit it), so
+// no byte is swallowed and the result is valid UTF-8.
+std::string withValidUtf8(std::string_view text);
+
 } // namespace olv

@@ -3,6 +3,7 @@
 #include "shell/database/journal_files.h"
 #include "shell/database/migrations.h"
 
+#include <cstdio>
 #include <string>
 
 namespace olv {
@@ -18,6 +19,23 @@ bool isIntact(const Database& db)
 bool holdsRecipeTable(const Database& db)
 {
     return db.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'olvapp_recipe'") > 0;
+}
+
+// Moves the unusable documents copy to damagedDatabaseName, in place of an earlier
+// one. True when it lies there now.
+bool keepDamagedCopy(Files& files, const std::filesystem::path& live)
+{
+    const auto damaged = files.pathFor(damagedDatabaseName, Folder::documents);
+    if (!damaged) {
+        return false;
+    }
+    files.remove(*damaged); // none there is no failure
+    removeJournalsOf(files, damagedDatabaseName);
+    if (!files.rename(live, *damaged)) {
+        std::fprintf(stderr, "olvapp: the damaged recipe database could not be kept aside\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -42,7 +60,13 @@ RecipeDatabaseStart prepareRecipeDatabase(Files& files)
     }
     auto db = openRecipeDatabase(*path);
     bool replaced = false;
+    bool keptDamaged = false;
     if (!db) {
+        // Only a copy of an earlier start holds the user's state; a copy that failed
+        // this start left nothing in place.
+        if (firstCopy == CopyResult::targetPresent) {
+            keptDamaged = keepDamagedCopy(files, *path);
+        }
         // A journal left by the unusable file would be played into its replacement.
         removeJournalsOf(files, recipeDatabaseName);
         replaced = copyFileTo(files, recipeDatabaseName, Folder::resource, recipeDatabaseName, Folder::documents,
@@ -64,6 +88,7 @@ RecipeDatabaseStart prepareRecipeDatabase(Files& files)
     ready.olvDataBase = std::move(*db);
     ready.firstCopy = firstCopy;
     ready.replacedUnusableCopy = replaced;
+    ready.keptDamagedCopy = keptDamaged;
     return ready;
 }
 

@@ -14,6 +14,9 @@ namespace olv {
 
 // The recipe database's file name, in the resource folder and in the documents folder.
 inline constexpr std::string_view recipeDatabaseName = "olvapp-database2.sqlite";
+// Where an unusable documents copy is kept, so that what it still holds can be read
+// from it; only the newest one is kept.
+inline constexpr std::string_view damagedDatabaseName = "olvapp-database2.damaged.sqlite";
 
 // Shown when neither the documents copy nor a fresh copy of the shipped file can be
 // opened; the app quits when the button is pressed.
@@ -30,6 +33,7 @@ struct ReadyRecipeDatabase {
     FreshRecipeList fresh;
     CopyResult firstCopy = CopyResult::failed; // what the copy of the shipped file did
     bool replacedUnusableCopy = false;         // the documents copy was unusable and was replaced
+    bool keptDamagedCopy = false;              // that copy now lies under damagedDatabaseName
 };
 
 enum class RecipeDatabaseFailure {
@@ -45,8 +49,9 @@ std::optional<Database> openRecipeDatabase(const std::filesystem::path& path);
 
 // Makes the recipe database ready at start-up, in this order: copy the shipped file
 // into the documents folder unless a copy is there; open the documents copy (an
-// unusable one is replaced once from the shipped file); add `fresh` and
-// `favorite`; count the recipes; read the fresh recipes.
+// unusable one is moved aside under damagedDatabaseName and replaced once from the
+// shipped file); add `fresh` and `favorite`; count the recipes; read the fresh
+// recipes.
 RecipeDatabaseStart prepareRecipeDatabase(Files& files);
 
 } // namespace olv

@@ -34,6 +34,7 @@ void handOverToSearch(App& app)
 {
     app.navigationState().NavTitleHorizAnimation = false;
     app.scenes().switchToScene("R1_suche", SceneTransition::fadeThrough, T_titel::handOverFadeMs);
+    app.showNoticeAfterTitle();
 }
 
 } // namespace

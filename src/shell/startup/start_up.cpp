@@ -2,6 +2,7 @@
 
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_queries.h"
+#include "shell/startup/damaged_copy_salvage.h"
 #include "shell/update/database_swap.h"
 
 #include <string>
@@ -29,6 +30,21 @@ void showUnusableDatabaseAlert(Platform& platform)
         .message = std::string(databaseUnusableAlertMessage),
         .buttons = {std::string(databaseUnusableAlertButton)},
         .onComplete = [&platform](int) { platform.events().requestQuit(); },
+    });
+}
+
+// What the damaged documents copy still holds goes into its replacement; the user
+// hears of it after the title scene.
+void carryOverDamagedCopy(Platform& platform, App& app)
+{
+    const auto damaged = platform.files().pathFor(damagedDatabaseName, Folder::documents);
+    const SalvagedUserState salvaged =
+        damaged ? salvageDamagedCopy(*damaged, app.olvDataBase()) : SalvagedUserState{};
+    app.keepNoticeForAfterTitle(AlertRequest{
+        .title = damagedCopyAlertTitle,
+        .message = damagedCopyAlertMessage(salvaged),
+        .buttons = {damagedCopyAlertButton},
+        .onComplete = [](int) {},
     });
 }
 
@@ -87,6 +103,9 @@ bool StartedApp::openRecipeDatabase()
     NavigationState& state = app_->navigationState();
     state.amountAvailRecipe = static_cast<int>(ready.amountAvailRecipe);
     storeFreshRecipeList(state, ready.fresh);
+    if (ready.keptDamagedCopy) {
+        carryOverDamagedCopy(platform_, *app_);
+    }
     return true;
 }
 

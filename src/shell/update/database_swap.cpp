@@ -74,6 +74,7 @@ bool swapInDownloadedDatabase(Files& files, Database& olvDataBase, const Databas
 
 void recoverRecipeDatabase(Files& files)
 {
+    removeDownloadedDatabase(files);
     const auto paths = databaseSwapPaths(files);
     if (!paths || !files.canRead(paths->old)) {
         return;

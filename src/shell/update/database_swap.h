@@ -28,10 +28,12 @@ std::optional<DatabaseSwapPaths> databaseSwapPaths(const Files& files);
 bool swapInDownloadedDatabase(Files& files, Database& olvDataBase, const DatabaseSwapPaths& paths,
                               const MergeProbe& probe = {});
 
-// At start-up, before the database is made ready: a swap that was cut short (the
-// process killed or the device off) leaves the live file under the old name. When
-// the live name holds no usable database, the old file takes it back; when it does,
-// the swap had finished and the old file is removed.
+// At start-up, before the database is made ready: a download left by an update that
+// was cut short is removed with its journals (it never went live, or it is live
+// under the live name already). A swap that was cut short (the process killed or
+// the device off) leaves the live file under the old name. When the live name holds
+// no usable database, the old file takes it back; when it does, the swap had
+// finished and the old file is removed.
 void recoverRecipeDatabase(Files& files);
 
 } // namespace olv

@@ -1,6 +1,7 @@
 #include "shell/update/downloaded_database_check.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,16 @@ const std::vector<TableColumns> contentColumns = {
 const std::vector<TableColumns> addedColumns = {
     {"olvapp_ingrediententry", {"amount_planner", "title_add", "onplanner", "buy"}},
     {"olvapp_recipe", {"fresh", "favorite"}},
+};
+
+// The columns the app joins on or binds integers to: every row must hold an
+// integer there, or the carry-over and the joins would quietly match nothing.
+const std::vector<TableColumns> keyColumns = {
+    {"olvapp_recipe", {"uid", "category", "mentor"}},
+    {"olvapp_ingrediententry", {"recipe", "ingredient", "unit"}},
+    {"olvapp_ingredient", {"uid", "cat_store"}},
+    {"olvapp_recipecat", {"uid"}},
+    {"olvapp_mentor", {"uid"}},
 };
 
 bool rejected(const char* why)
@@ -79,6 +90,29 @@ bool holdsColumns(const Database& db, const std::vector<TableColumns>& tables)
     return true;
 }
 
+// The names come from the fixed tables above, never from the file, so they may
+// stand in the statement's text.
+bool holdsIntegerKeys(const Database& db)
+{
+    for (const TableColumns& t : keyColumns) {
+        for (std::string_view column : t.columns) {
+            const std::string sql = "SELECT COUNT(*) FROM \"" + std::string(t.table) + "\" WHERE typeof(\"" +
+                                    std::string(column) + "\") <> 'integer'";
+            Statement others = db.prepare(sql);
+            if (!others.next() || others.integerAt(0) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool holdsUniqueRecipeUids(const Database& db)
+{
+    Statement repeated = db.prepare("SELECT COUNT(*) - COUNT(DISTINCT uid) FROM olvapp_recipe");
+    return repeated.next() && repeated.integerAt(0) == 0;
+}
+
 } // namespace
 
 bool hasSqliteHeader(const Files& files, const std::filesystem::path& path)
@@ -97,6 +131,12 @@ bool holdsRecipeContent(const Database& downloaded)
     }
     if (!holdsColumns(downloaded, contentColumns)) {
         return rejected("a table or column is missing");
+    }
+    if (!holdsIntegerKeys(downloaded)) {
+        return rejected("a key column holds something other than whole numbers");
+    }
+    if (!holdsUniqueRecipeUids(downloaded)) {
+        return rejected("a recipe uid is repeated");
     }
     return true;
 }

@@ -14,8 +14,9 @@ namespace olv {
 // The file begins with the six bytes "SQLite" (a missing or shorter file fails).
 bool hasSqliteHeader(const Files& files, const std::filesystem::path& path);
 
-// The file is intact (SQLite's quick check), holds no trigger, and holds every
-// table the app reads as a table, with its content columns.
+// The file is intact (SQLite's quick check), holds no trigger, holds every table
+// the app reads as a table, with its content columns, holds an integer in every row
+// of each key column the app joins on or binds to, and no recipe uid twice.
 bool holdsRecipeContent(const Database& downloaded);
 
 // After the migration and the carry-over: also the columns the app adds (the four

@@ -5,6 +5,8 @@
 #include "shell/update/database_swap.h"
 #include "shell/update/downloaded_database_check.h"
 #include "shell/update/fresh_marking.h"
+#include "shell/update/untouched_user_state.h"
+#include "shell/update/update_files.h"
 #include "shell/update/user_state.h"
 
 #include <cstdio>
@@ -34,6 +36,9 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
     if (!runDownloadMigration(downloaded)) {
         return failed<FreshRecipeList>("migrating the downloaded database");
     }
+    if (!clearPlannerState(downloaded)) {
+        return failed<FreshRecipeList>("clearing the planner of the downloaded file");
+    }
 
     reach(probe, MergeStep::readUserState, &downloaded);
     const auto state = readUserState(live);
@@ -53,13 +58,13 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("carrying the own entries");
     }
     reach(probe, MergeStep::markFresh, &downloaded);
-    if (!addFreshColumn(downloaded) || !markFreshRecipes(live, downloaded)) {
+    if (!addFreshColumn(downloaded) || !clearFreshMarks(downloaded) || !markFreshRecipes(live, downloaded)) {
         return failed<FreshRecipeList>("marking the fresh recipes");
     }
     FreshRecipeList fresh = getFreshRecipeList(downloaded);
 
     reach(probe, MergeStep::carryFavorites, &downloaded);
-    if (!addFavoriteColumn(downloaded) || !carryFavorites(downloaded, state->favorites)) {
+    if (!addFavoriteColumn(downloaded) || !clearFavorites(downloaded) || !carryFavorites(downloaded, state->favorites)) {
         return failed<FreshRecipeList>("carrying the favourites");
     }
     if (!holdsEverythingTheAppReads(downloaded)) {
@@ -80,20 +85,15 @@ bool usesRollbackJournal(const Database& downloaded)
     return mode.next() && mode.textOr("journal_mode", "") == "delete";
 }
 
-} // namespace
-
-bool mergeDownloadedDatabase(Files& files, Database& olvDataBase, LiveRecipeCounts& counts, const MergeProbe& probe)
+bool mergeAndSwap(Files& files, const DatabaseSwapPaths& paths, Database& olvDataBase, LiveRecipeCounts& counts,
+                  const MergeProbe& probe)
 {
-    const auto paths = databaseSwapPaths(files);
-    if (!paths) {
-        return false;
-    }
     reach(probe, MergeStep::checkHeader);
-    if (!hasSqliteHeader(files, paths->download)) {
+    if (!hasSqliteHeader(files, paths.download)) {
         return false;
     }
     reach(probe, MergeStep::openDownload);
-    auto downloaded = Database::open(paths->download, OpenMode::untrustedFile);
+    auto downloaded = Database::open(paths.download, OpenMode::untrustedFile);
     if (!downloaded || !holdsRecipeContent(*downloaded) || !usesRollbackJournal(*downloaded)) {
         return false;
     }
@@ -103,10 +103,26 @@ bool mergeDownloadedDatabase(Files& files, Database& olvDataBase, LiveRecipeCoun
     }
     auto fresh = carryUserState(olvDataBase, *downloaded, probe);
     downloaded->close();
-    if (!fresh || !swapInDownloadedDatabase(files, olvDataBase, *paths, probe)) {
+    if (!fresh || !swapInDownloadedDatabase(files, olvDataBase, paths, probe)) {
         return false;
     }
     counts = {newCount, std::move(*fresh)};
+    return true;
+}
+
+} // namespace
+
+bool mergeDownloadedDatabase(Files& files, Database& olvDataBase, LiveRecipeCounts& counts, const MergeProbe& probe)
+{
+    const auto paths = databaseSwapPaths(files);
+    if (!paths) {
+        return false;
+    }
+    if (!mergeAndSwap(files, *paths, olvDataBase, counts, probe)) {
+        // A rejected download is of no further use; it would only take up room.
+        removeDownloadedDatabase(files);
+        return false;
+    }
     return true;
 }
 

@@ -27,7 +27,8 @@ struct LiveRecipeCounts {
 //  - then the files are swapped (swapInDownloadedDatabase).
 // True only when the new file is live and open with the user's state; `counts`
 // then holds its recipe count and fresh recipes. On false the live file, the
-// handle on it and `counts` are as they were.
+// handle on it and `counts` are as they were, and the download is removed with its
+// journals.
 bool mergeDownloadedDatabase(Files& files, Database& olvDataBase, LiveRecipeCounts& counts,
                              const MergeProbe& probe = {});
 

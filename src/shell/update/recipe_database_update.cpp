@@ -104,7 +104,14 @@ void RecipeDatabaseUpdate::onStatusDownloaded(bool delivered)
     const auto path = services_.files.pathFor(statusUpdateFileName, Folder::documents);
     const auto serverCount = path ? serverRecipeCount(services_.files.readLines(*path)) : std::nullopt;
     if (!serverCount) {
-        showUpdateStatus(UpdateStatus::downloadFailed);
+        // The server answered, so the connection is not what failed: the run ends
+        // as a failed update does, quietly when it started by itself.
+        std::fprintf(stderr, "olvapp: update: the status file holds no recipe count\n");
+        if (state_.updateHasBeenStartedByUser) {
+            showOutcome(false);
+            return;
+        }
+        showRecipeCount();
         stopUpdate();
         return;
     }
@@ -145,11 +152,9 @@ void RecipeDatabaseUpdate::onDatabaseDownloaded(bool delivered)
 {
     if (!delivered) {
         services_.activityIndicator.setOn(false);
+        removeDownloadedDatabase(services_.files); // what arrived of it is of no use
         showUpdateStatus(UpdateStatus::downloadFailed);
-        if (!state_.updateHasBeenStartedByUser) {
-            endQuietly();
-            return;
-        }
+        // The user accepted the offer in either kind of run, so either hears of it.
         alert("Aktualisierung", "Fehler beim Herunterladen der Datenbank. Versuche es noch einmal.",
               {"Abbrechen", "Nochmal versuchen"}, [this](int button) {
                   if (button == 2) {
@@ -195,6 +200,11 @@ void RecipeDatabaseUpdate::showOutcome(bool merged)
                   stopUpdate();
               }
           });
+    showRecipeCount();
+}
+
+void RecipeDatabaseUpdate::showRecipeCount()
+{
     entry_.setUpdateSubtitle(std::to_string(state_.amountAvailRecipe) + " Rezepte vorhanden.");
 }
 

@@ -65,6 +65,8 @@ private:
     void onDatabaseDownloaded(bool delivered);
     void offerUpdate();
     void showOutcome(bool merged);
+    // The subtitle after a failed update: the recipes the app has.
+    void showRecipeCount();
     void confirmSuccess();
     // The end of an automatic run, without an alert.
     void endQuietly();

@@ -11,7 +11,7 @@ enum class UpdateStatus {
     startUpdate,          // a run starts
     startDownload,        // the user accepted the offered update
     latestVersion,        // the server has no more recipes, or the success was confirmed
-    downloadFailed,       // a download failed, or the status file holds no number
+    downloadFailed,       // a download failed
     updateCancelled,      // the user declined the offered update
 };
 

@@ -26,27 +26,56 @@ std::optional<std::vector<PlannerLine>> readPlannerLines(const Database& live, s
 
 } // namespace
 
-std::optional<UserState> readUserState(const Database& live)
+// The lines are read from the table itself, not through an index: a file whose
+// index is damaged still gives all of them.
+std::optional<std::vector<PlannerRecipe>> readPlannerRecipesToCarry(const Database& db)
 {
-    UserState state;
-    Statement recipes = live.prepare("SELECT uid, portionen FROM olvapp_recipe WHERE onplanner = 1");
-    while (recipes.next()) {
-        state.plannerRecipes.push_back({recipes.value("uid"), recipes.value("portionen")});
+    std::vector<PlannerRecipe> recipes;
+    Statement rows = db.prepare("SELECT uid, portionen FROM olvapp_recipe WHERE onplanner = 1");
+    while (rows.next()) {
+        recipes.push_back({rows.value("uid"), rows.value("portionen")});
     }
-    Statement favorites = live.prepare("SELECT uid FROM olvapp_recipe WHERE favorite = 1");
-    while (favorites.next()) {
-        state.favorites.push_back(favorites.value("uid"));
-    }
-    auto lines = readPlannerLines(
-        live, "SELECT * FROM olvapp_ingrediententry WHERE recipe > 0 AND onplanner = 1 ORDER BY uid");
-    auto own = readPlannerLines(
-        live, "SELECT * FROM olvapp_ingrediententry WHERE recipe = 0 AND onplanner = 1 ORDER BY uid");
-    if (!recipes.ok() || !favorites.ok() || !lines || !own) {
+    if (!rows.ok()) {
         return std::nullopt;
     }
-    state.plannerLines = std::move(*lines);
-    state.ownEntries = std::move(*own);
-    return state;
+    return recipes;
+}
+
+std::optional<std::vector<SqlValue>> readFavoritesToCarry(const Database& db)
+{
+    std::vector<SqlValue> favorites;
+    Statement rows = db.prepare("SELECT uid FROM olvapp_recipe WHERE favorite = 1");
+    while (rows.next()) {
+        favorites.push_back(rows.value("uid"));
+    }
+    if (!rows.ok()) {
+        return std::nullopt;
+    }
+    return favorites;
+}
+
+std::optional<std::vector<PlannerLine>> readPlannerLinesToCarry(const Database& db)
+{
+    return readPlannerLines(db, "SELECT * FROM olvapp_ingrediententry NOT INDEXED "
+                                "WHERE recipe > 0 AND onplanner = 1 ORDER BY uid");
+}
+
+std::optional<std::vector<PlannerLine>> readOwnEntriesToCarry(const Database& db)
+{
+    return readPlannerLines(db, "SELECT * FROM olvapp_ingrediententry NOT INDEXED "
+                                "WHERE recipe = 0 AND onplanner = 1 ORDER BY uid");
+}
+
+std::optional<UserState> readUserState(const Database& live)
+{
+    auto recipes = readPlannerRecipesToCarry(live);
+    auto favorites = readFavoritesToCarry(live);
+    auto lines = readPlannerLinesToCarry(live);
+    auto own = readOwnEntriesToCarry(live);
+    if (!recipes || !favorites || !lines || !own) {
+        return std::nullopt;
+    }
+    return UserState{std::move(*recipes), std::move(*lines), std::move(*own), std::move(*favorites)};
 }
 
 bool carryPlannerRecipes(const Database& downloaded, const std::vector<PlannerRecipe>& recipes)

@@ -41,6 +41,12 @@ struct UserState {
 // state that could not be read is never taken for an empty one.
 std::optional<UserState> readUserState(const Database& live);
 
+// The four parts of the state, each read on its own; none when its read fails.
+std::optional<std::vector<PlannerRecipe>> readPlannerRecipesToCarry(const Database& db);
+std::optional<std::vector<SqlValue>> readFavoritesToCarry(const Database& db);
+std::optional<std::vector<PlannerLine>> readPlannerLinesToCarry(const Database& db);
+std::optional<std::vector<PlannerLine>> readOwnEntriesToCarry(const Database& db);
+
 // Each writes one part of the state into the downloaded file and is false when a
 // statement fails. Recipes and lines the downloaded file lacks take nothing.
 

@@ -173,6 +173,37 @@ TEST_F(HostFixture, AFailingLinePrintsItselfAndTheScreen)
     }
 }
 
+TEST_F(HostFixture, NumbersBeyondTheClockOrTheScreenFailTheirLine)
+{
+    struct Case {
+        const char* script;
+        int status;
+    };
+    const Case cases[] = {
+        {"wait 9223372036854775807\n", 1},
+        {"wait 1000000001\n", 1},
+        {"wait -1\n", 1},
+        {"wait 0\n", 0},
+        {"drag 10 10 20 20 inf\n", 1},
+        {"drag 10 10 20 20 nan\n", 1},
+        {"drag 10 10 20 20 1e30\n", 1},
+        {"drag -1e10 10 20 20 100\n", 1},
+        {"drag -1e9 10 20 20 100\n", 0},
+        {"touch inf 10\n", 1},
+        {"touch 10 -nan\n", 1},
+        {"touch 10 1000000001\n", 1},
+        {"touch 10 1000000000\n", 0},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        std::string err;
+        EXPECT_EQ(runScript(c.script, out, err), c.status) << c.script << err;
+        if (c.status == 1) {
+            EXPECT_NE(err.find("to 1000000000"), std::string::npos) << err;
+        }
+    }
+}
+
 TEST_F(HostFixture, AlertsAreAnsweredAndTheAppsQuitEndsTheRun)
 {
     bool exited = false;

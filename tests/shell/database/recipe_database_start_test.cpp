@@ -147,6 +147,8 @@ TEST_F(RecipeDatabaseStartTest, AnUnusableDocumentsCopyIsReplacedOnce)
         ReadyRecipeDatabase ready = start();
         EXPECT_EQ(ready.firstCopy, CopyResult::targetPresent);
         EXPECT_TRUE(ready.replacedUnusableCopy);
+        EXPECT_TRUE(ready.keptDamagedCopy);
+        EXPECT_EQ(*files.readAll(documents.path() / damagedDatabaseName), *c.documentsCopy);
         EXPECT_EQ(ready.amountAvailRecipe, shippedRecipes);
         EXPECT_EQ(ready.olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE favorite = 0"), shippedRecipes);
         EXPECT_FALSE(fs::exists(documents.path() / "olvapp-database2.sqlite-journal"));
@@ -159,6 +161,7 @@ TEST_F(RecipeDatabaseStartTest, AFailedFirstCopyIsMadeAgain)
     ReadyRecipeDatabase ready = start();
     EXPECT_EQ(ready.firstCopy, CopyResult::failed);
     EXPECT_TRUE(ready.replacedUnusableCopy);
+    EXPECT_FALSE(ready.keptDamagedCopy); // there was no copy to keep
     EXPECT_EQ(ready.amountAvailRecipe, shippedRecipes);
 }
 

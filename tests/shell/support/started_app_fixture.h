@@ -7,6 +7,7 @@
 #include "shell/chrome/navigation_bar.h"
 #include "support/headless_fixture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,15 @@ struct StartedAppFixture {
     NavigationState& state() { return app().navigationState(); }
     std::string onScreen() { return app().scenes().activeSceneName(); }
     Scene* scene(const std::string& name) { return app().scenes().scene(name); }
+
+    // A slide to the scene, then time for the slide and the scene's own fades.
+    void go(const std::string& name)
+    {
+        app().scenes().switchToScene(name, SceneTransition::slideForward, state().SceneTransitionTime);
+        host.advance(settleMs);
+    }
+
+    int64_t settleMs = 500;
 
     // The images of a loaded scene whose file name contains `part`, in drawing order.
     std::vector<std::shared_ptr<Image>> imagesOf(const std::string& sceneName, std::string_view part)

@@ -189,6 +189,13 @@ struct RejectedDownloadTest : MergeTest {
         countsBefore = counts;
     }
 
+    // A rejected download goes at once, with its journal.
+    void expectDownloadRemoved() const
+    {
+        EXPECT_FALSE(fs::exists(download()));
+        EXPECT_FALSE(fs::exists(fs::path(download().string() + "-journal")));
+    }
+
     void expectNothingChanged()
     {
         EXPECT_EQ(counts.amountAvailRecipe, countsBefore.amountAvailRecipe);
@@ -224,6 +231,7 @@ TEST_F(RejectedDownloadTest, AFileThatIsNoRecipeDatabase)
         }
         EXPECT_FALSE(merge());
         expectNothingChanged();
+        expectDownloadRemoved();
     }
 }
 
@@ -250,10 +258,72 @@ TEST_F(RejectedDownloadTest, AFileWithSchemaThatCouldRunOrMislead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         placeDownload(variantOfShipped("hostile.sqlite", c.sql));
-        const std::string downloadedBefore = testing::dumpContent(*Database::open(download()));
         EXPECT_FALSE(merge());
         expectNothingChanged();
-        EXPECT_EQ(testing::dumpContent(*Database::open(download())), downloadedBefore);
+        expectDownloadRemoved();
+    }
+}
+
+// Rebuilds a table of the shipped file without declared types, so that any value
+// can stand in any column, as in a file made by another tool.
+std::string untypedTable(const std::string& table, const std::string& columns)
+{
+    return "ALTER TABLE " + table + " RENAME TO rows_before; CREATE TABLE " + table + " (" + columns +
+           "); INSERT INTO " + table + " SELECT " + columns + " FROM rows_before; DROP TABLE rows_before;";
+}
+
+TEST_F(RejectedDownloadTest, AHostileFileIsRejectedOrStartsFromAnUntouchedUserState)
+{
+    const std::string recipes = untypedTable(
+        "olvapp_recipe", "uid, title, description, category, mentor, onplanner, time, persons, portionen");
+    const std::string lines = untypedTable(
+        "olvapp_ingrediententry", "uid, recipe, ingredient, unit, amount, amount_planner, title_add, onplanner, buy");
+    const std::string more = "INSERT INTO olvapp_recipe (uid, title, category, mentor, persons, portionen) "
+                             "VALUES (200, 'Neu', 3, 0, 2, 2);";
+    struct Case {
+        const char* what;
+        std::string sql;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"recipe uids as text", recipes + more + "UPDATE olvapp_recipe SET uid = CAST(uid AS TEXT);", false},
+        {"a line's recipe as text", lines + more + "UPDATE olvapp_ingrediententry SET recipe = '14' WHERE recipe = 14;",
+         false},
+        {"a category as text", recipes + more + "UPDATE olvapp_recipe SET category = '3' WHERE uid = 5;", false},
+        {"a chef left empty", recipes + more + "UPDATE olvapp_recipe SET mentor = NULL WHERE uid = 5;", false},
+        {"an ingredient's store as a real", "UPDATE olvapp_ingredient SET cat_store = 4.5 WHERE uid = 89;" + more,
+         false},
+        {"a recipe uid twice",
+         recipes + more + "INSERT INTO olvapp_recipe SELECT * FROM olvapp_recipe WHERE uid = 5;", false},
+        {"the server's own favourites, planner and entries",
+         more + R"(UPDATE olvapp_recipe SET onplanner = 1, portionen = 99 WHERE uid IN (1, 2, 3, 14);
+                   ALTER TABLE olvapp_recipe ADD COLUMN favorite varchar(255) NOT NULL DEFAULT '0';
+                   ALTER TABLE olvapp_recipe ADD COLUMN fresh varchar(255) NOT NULL DEFAULT '0';
+                   UPDATE olvapp_recipe SET favorite = '1', fresh = '1';
+                   UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 1, amount_planner = 7 WHERE recipe = 2;
+                   INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner,
+                                                       title_add, onplanner, buy)
+                   VALUES (9000, 0, 9999, 60, 1, 1, 'Fremder Eintrag', 1, 1);)",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        placeDownload(variantOfShipped("hostile.sqlite", c.sql));
+        EXPECT_EQ(merge(), c.merged);
+        expectDownloadRemoved();
+        ASSERT_TRUE(olvDataBase.isOpen());
+        EXPECT_EQ(userStateOf(olvDataBase), stateBefore);
+        if (!c.merged) {
+            expectNothingChanged();
+            continue;
+        }
+        EXPECT_EQ(counts.amountAvailRecipe, countsBefore.amountAvailRecipe + 1);
+        EXPECT_EQ(counts.fresh.freshRecipeList, std::vector<std::int64_t>{200});
+        EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE portionen <> persons AND uid <> 14"),
+                  0);
+        EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE recipe = 2 AND "
+                                    "(onplanner <> 0 OR buy <> 0 OR amount_planner <> 0)"),
+                  0);
     }
 }
 
@@ -267,10 +337,7 @@ TEST_F(RejectedDownloadTest, AFileWithoutMoreRecipes)
     placeDownload(variantOfShipped("fewer.sqlite", "DELETE FROM olvapp_recipe WHERE uid = 1;"));
     EXPECT_FALSE(merge());
     expectNothingChanged();
-    // The downloaded file stays as it came, for the next download to remove.
-    EXPECT_EQ(Database::open(download())->count("SELECT COUNT(*) FROM pragma_table_info('olvapp_recipe') "
-                                                "WHERE name = 'fresh'"),
-              0);
+    expectDownloadRemoved();
 }
 
 TEST_F(MergeTest, AFileInWriteAheadModeGoesLiveWithARollbackJournal)

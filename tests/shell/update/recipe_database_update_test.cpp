@@ -5,6 +5,7 @@
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/update/recipe_database_update.h"
+#include "shell/update/update_files.h"
 #include "shell/update/update_fixture.h"
 #include "shell/update/update_test_server.h"
 #include "support/database_fixture.h"
@@ -285,8 +286,10 @@ TEST_F(UpdateRunTest, TheStatusLineIsANumberOrNothing)
             press(1);
             EXPECT_EQ(entry.subtitle, "Aktualisierung verschoben");
         } else {
-            EXPECT_FALSE(host.platform().alerts()->isOpen());
-            EXPECT_EQ(entry.subtitle, "Keine Verbindung zum Server");
+            // The server answered: a failed update, not a missing connection.
+            EXPECT_EQ(alertTitle(), "Aktualisierung nicht erfolgreich");
+            EXPECT_EQ(entry.subtitle, std::to_string(shippedRecipes) + " Rezepte vorhanden.");
+            press(1);
         }
         EXPECT_FALSE(state.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
@@ -374,26 +377,31 @@ TEST_F(UpdateRunTest, AFailedStatusDownload)
         state.updateHasBeenStartedByUser = false;
         state.updateIsRunning = false;
 
+        // Content that is no number came from a server that answered: the update
+        // failed, the connection did not.
+        const std::string subtitle =
+            c.failed ? "Keine Verbindung zum Server" : std::to_string(shippedRecipes) + " Rezepte vorhanden.";
+
         // Automatic: no alert.
         run->autoUpdateCheck();
         host.advance(0);
         EXPECT_FALSE(host.platform().alerts()->isOpen());
-        EXPECT_EQ(entry.subtitle, "Keine Verbindung zum Server");
+        EXPECT_EQ(entry.subtitle, subtitle);
         EXPECT_FALSE(state.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
 
-        // By the user: an alert when the download failed; none for content that is no number.
+        // By the user: the alert of a failed download, or of a failed update.
         run->startUpdateByUser();
         host.advance(1000);
-        EXPECT_EQ(entry.subtitle, "Keine Verbindung zum Server");
+        EXPECT_EQ(entry.subtitle, subtitle);
+        EXPECT_TRUE(state.updateIsRunning);
         if (c.failed) {
             EXPECT_EQ(alertMessage(), "Keine Netzverbindung verfügbar. Versuche es später noch einmal.");
             EXPECT_EQ(alertButtons(), std::vector<std::string>{"OK"});
-            EXPECT_TRUE(state.updateIsRunning);
-            press(1);
         } else {
-            EXPECT_FALSE(host.platform().alerts()->isOpen());
+            EXPECT_EQ(alertTitle(), "Aktualisierung nicht erfolgreich");
         }
+        press(1);
         EXPECT_FALSE(state.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
     }
@@ -417,18 +425,22 @@ TEST_F(UpdateRunTest, AFailedDatabaseDownloadCanBeTriedAgain)
     press(2);
     EXPECT_EQ(alertTitle(), "Aktualisierung erfolgreich");
 
-    // In an automatic run the failure ends it quietly.
+    // In an automatic run the user accepted the offer too, and hears of the failure
+    // as in a run of their own; what arrived of the file is gone.
     press(1);
     server.setStatus({200, std::to_string(newerRecipes + 1) + "\n"});
-    server.setDatabase({505, ""});
+    server.setDatabase({505, "ein Teil"});
     state.updateHasBeenStartedByUser = false;
     update->autoUpdateCheck();
     host.advance(0);
     press(2);
-    EXPECT_FALSE(host.platform().alerts()->isOpen());
+    EXPECT_EQ(alertMessage(), "Fehler beim Herunterladen der Datenbank. Versuche es noch einmal.");
+    EXPECT_TRUE(state.updateIsRunning);
+    EXPECT_FALSE(host.platform().activityIndicator().isOn());
+    EXPECT_FALSE(fs::exists(documentsFile(databaseUpdateFileName)));
+    press(1);
     EXPECT_FALSE(state.updateIsRunning);
     EXPECT_FALSE(entry.iconPlaying);
-    EXPECT_FALSE(host.platform().activityIndicator().isOn());
 }
 
 TEST_F(UpdateRunTest, ADownloadThatMayNotGoLiveChangesNothing)

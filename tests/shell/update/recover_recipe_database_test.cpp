@@ -51,6 +51,17 @@ TEST_F(RecoverTest, ALeftoverOldFileGoesWhenTheLiveFileIsUsable)
     EXPECT_EQ(testing::userStateOf(olvDataBase), userState);
 }
 
+TEST_F(RecoverTest, ALeftoverDownloadGoesWithItsJournalAtTheNextStart)
+{
+    placeDownload(newerDatabaseFile());
+    const fs::path journal = download().string() + "-journal";
+    testing::writeFile(journal, "cut short");
+    startApp();
+    EXPECT_FALSE(fs::exists(download()));
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(testing::userStateOf(olvDataBase), userState);
+}
+
 TEST_F(RecoverTest, WithoutAnOldFileNothingHappens)
 {
     const auto before = fs::last_write_time(live());
