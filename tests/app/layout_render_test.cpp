@@ -1,12 +1,15 @@
 #include "platform/testing/script_runner.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/widgets/scroll_view.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/navigation/scene_table.h"
 #include "shell/support/started_app_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -36,7 +39,8 @@ void putLongFixtures(const Database& db)
     ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET title = ? WHERE uid = 2", {std::string(titleWithoutBlanks)}));
     ASSERT_TRUE(db.execute("UPDATE olvapp_mentor SET description = ?", {description}));
     for (const std::int64_t uid : {1, 2, 3}) {
-        ASSERT_TRUE(putRecipeOnPlanner(db, uid, 1.0));
+        ASSERT_TRUE(putRecipeOnPlanner(db, uid));
+        ASSERT_TRUE(scaleRecipeEntries(db, uid, 1.0));
         ASSERT_TRUE(setRecipeFavorite(db, uid, true));
     }
     ASSERT_TRUE(db.execute("INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner, "
@@ -87,6 +91,28 @@ std::string caseName(const std::string& device, const std::string& scene)
     return name;
 }
 
+constexpr int maxScrollSteps = 60;
+
+// The scroll view with the most content: the page or the list of a scene.
+ScrollView* largestScrollView(Group& group)
+{
+    ScrollView* largest = nullptr;
+    for (const DisplayObjectPtr& child : group.children()) {
+        auto* sub = dynamic_cast<Group*>(child.get());
+        if (sub == nullptr || !sub->isVisible) {
+            continue;
+        }
+        ScrollView* candidate = dynamic_cast<ScrollView*>(sub);
+        if (candidate == nullptr) {
+            candidate = largestScrollView(*sub);
+        }
+        if (candidate != nullptr && (largest == nullptr || candidate->contentHeight() > largest->contentHeight())) {
+            largest = candidate;
+        }
+    }
+    return largest;
+}
+
 struct LayoutRender : ::testing::TestWithParam<DeviceAndScene>, testing::StartedAppFixture {
     LayoutRender() : StartedAppFixture(std::get<0>(GetParam())) {}
 
@@ -117,6 +143,21 @@ TEST_P(LayoutRender, EverySceneHoldsItsLongTexts)
     ASSERT_EQ(onScreen(), scene);
 
     expectLayoutAt("on entering");
+    // Every part of a long page or list, half a view at a time.
+    ScrollView* page = largestScrollView(host.platform().stage().root());
+    if (page == nullptr) {
+        return;
+    }
+    const float from = page->topOffset();
+    const float to = page->bottomOffset();
+    const float step = std::max(page->viewHeight() / 2.0f, 1.0f);
+    const int steps = std::min(maxScrollSteps, static_cast<int>(std::ceil(std::abs(to - from) / step)));
+    for (int i = 1; i <= steps; ++i) {
+        const float towards = to > from ? 1.0f : -1.0f;
+        page->setContentOffset(i == steps ? to : from + towards * step * static_cast<float>(i));
+        host.advance(50);
+        expectLayoutAt("scrolled by " + std::to_string(i) + " half views");
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<DeviceAndScene>& info)

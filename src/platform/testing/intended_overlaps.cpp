@@ -8,8 +8,9 @@ namespace olv {
 namespace {
 
 constexpr IntendedOverlap intendedOverlaps[] = {
-    {"", "     ", "images/icon_lexdetail_",
-     "a storage line opens with blanks, and its icon stands in them"},
+    {"", "     ", "",
+     "a storage line or a recipe step opens with blanks, and its icon or its number stands in them"},
+    {"", "", "images/shadow_top_10", "pages and lists scroll under the navigation bar's shadow"},
     {"T_titel", "", "startbild_",
      "the claim lines lie on their own bands on the picture's edge, and the last claim line's box reaches into the "
      "picture's top margin above its letters"},

@@ -1,11 +1,13 @@
 #include "platform/testing/layout_check.h"
 
 #include "platform/display/image.h"
+#include "platform/display/shapes.h"
 #include "platform/display/text.h"
 #include "platform/testing/intended_overlaps.h"
 #include "platform/widgets/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -50,12 +52,66 @@ struct ShownText {
     std::vector<Bounds> lines; // drawn, on the stage, cut to what shows
     Bounds drawn;              // all lines, uncut
     Windows windows;
+    std::size_t order;         // in drawing order, among all shown objects
 };
 
 struct ShownImage {
     const Image* image;
-    Bounds bounds; // cut to what shows
+    Bounds bounds;             // cut to what shows
+    std::vector<Bounds> parts; // what no opaque rectangle drawn above hides
+    std::size_t order;
 };
+
+// An opaque rectangle: whatever was drawn before it where it lies is hidden.
+struct Cover {
+    Bounds bounds;
+    std::size_t order;
+};
+
+bool isOpaque(const Rect& rect, float alpha)
+{
+    const bool upright = std::fmod(std::abs(rect.rotation), 90.0f) == 0.0f;
+    const float colourAlpha =
+        rect.gradient ? std::min(rect.gradient->top.a, rect.gradient->bottom.a) : rect.fill.a;
+    return upright && alpha >= 0.99f && colourAlpha >= 0.99f;
+}
+
+// The parts of `box` outside `hole`: up to four boxes.
+void subtract(const Bounds& box, const Bounds& hole, std::vector<Bounds>& out)
+{
+    const auto cut = intersect(box, hole);
+    if (!cut) {
+        out.push_back(box);
+        return;
+    }
+    const Bounds pieces[] = {
+        {box.xMin, box.yMin, box.xMax, cut->yMin}, // above
+        {box.xMin, cut->yMax, box.xMax, box.yMax}, // below
+        {box.xMin, cut->yMin, cut->xMin, cut->yMax}, // left
+        {cut->xMax, cut->yMin, box.xMax, cut->yMax}, // right
+    };
+    for (const Bounds& piece : pieces) {
+        if (piece.xMax - piece.xMin > slack && piece.yMax - piece.yMin > slack) {
+            out.push_back(piece);
+        }
+    }
+}
+
+// What of the boxes of an object drawn at `order` the covers drawn later leave.
+std::vector<Bounds> uncovered(std::vector<Bounds> boxes, std::size_t order, const std::vector<Cover>& covers)
+{
+    for (const Cover& cover : covers) {
+        if (cover.order <= order) {
+            continue;
+        }
+        std::vector<Bounds> left;
+        for (const Bounds& box : boxes) {
+            subtract(box, cover.bounds, left);
+        }
+        boxes = std::move(left);
+    }
+    return boxes;
+}
 
 // The box of each drawn line on the stage, aligned in the text's block.
 std::vector<Bounds> drawnLines(const Text& text)
@@ -80,6 +136,8 @@ std::vector<Bounds> drawnLines(const Text& text)
 struct Collector {
     std::vector<ShownText> texts;
     std::vector<ShownImage> images;
+    std::vector<Cover> covers;
+    std::size_t order = 0;
 
     void visit(const Group& group, float parentAlpha, const Windows& windows)
     {
@@ -94,7 +152,12 @@ struct Collector {
                 addText(*text, windows);
             } else if (const auto* image = dynamic_cast<const Image*>(child.get())) {
                 if (const auto shown = intersect(image->stageBounds(), windows.shown)) {
-                    images.push_back({image, *shown});
+                    images.push_back({image, *shown, {*shown}, order++});
+                }
+            } else if (const auto* rect = dynamic_cast<const Rect*>(child.get())) {
+                const auto shown = intersect(rect->stageBounds(), windows.shown);
+                if (shown && isOpaque(*rect, alpha)) {
+                    covers.push_back({*shown, order++});
                 }
             }
         }
@@ -132,7 +195,7 @@ struct Collector {
         if (lines.empty()) {
             return;
         }
-        ShownText shown{&text, {}, lines.front(), windows};
+        ShownText shown{&text, {}, lines.front(), windows, order++};
         for (const Bounds& line : lines) {
             shown.drawn = unite(shown.drawn, line);
             if (const auto cut = intersect(line, windows.shown)) {
@@ -142,6 +205,19 @@ struct Collector {
         if (!shown.lines.empty()) {
             texts.push_back(std::move(shown));
         }
+    }
+
+    // Takes away what opaque rectangles drawn later hide; a text hidden whole is dropped.
+    void hideCovered()
+    {
+        for (ShownText& t : texts) {
+            t.lines = uncovered(std::move(t.lines), t.order, covers);
+        }
+        std::erase_if(texts, [](const ShownText& t) { return t.lines.empty(); });
+        for (ShownImage& i : images) {
+            i.parts = uncovered(std::move(i.parts), i.order, covers);
+        }
+        std::erase_if(images, [](const ShownImage& i) { return i.parts.empty(); });
     }
 };
 
@@ -209,6 +285,7 @@ std::vector<std::string> layoutFaults(const Stage& stage, std::string_view scene
             collector.visit(*layer, layer->alpha, Windows{screen, screen});
         }
     }
+    collector.hideCovered();
     std::vector<std::string> faults;
     const std::vector<ShownText>& texts = collector.texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -223,7 +300,7 @@ std::vector<std::string> layoutFaults(const Stage& stage, std::string_view scene
             }
         }
         for (const ShownImage& image : collector.images) {
-            const auto cut = firstOverlap(t.lines, {image.bounds});
+            const auto cut = firstOverlap(t.lines, image.parts);
             const bool background = std::all_of(t.lines.begin(), t.lines.end(),
                                                 [&](const Bounds& line) { return holds(image.bounds, line); });
             if (cut && !background && !isIntendedOverlap(sceneName, t.text->text(), image.image->file())) {

@@ -15,6 +15,8 @@ namespace olv {
 // - two visible texts whose drawn lines overlap;
 // - a visible text partly over a visible image, or an image partly over a text.
 //   An image that holds a text's lines wholly is that text's background.
+// What an opaque rectangle drawn later hides (a page scrolled under the
+// navigation bar) is not seen and not checked for overlaps.
 // Overlaps drawn on purpose are listed in intended_overlaps.cpp.
 std::vector<std::string> layoutFaults(const Stage& stage, std::string_view sceneName);
 

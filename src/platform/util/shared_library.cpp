@@ -4,13 +4,11 @@
 
 namespace olv {
 
-void SharedLibrary::Closer::operator()(void* handle) const { SDL_UnloadObject(handle); }
-
 SharedLibrary SharedLibrary::open(const std::string& soname)
 {
     SharedLibrary library;
     library.name_ = soname;
-    library.handle_.reset(SDL_LoadObject(soname.c_str()));
+    library.handle_ = SDL_LoadObject(soname.c_str());
     if (!library.handle_) {
         library.error_ = SDL_GetError(); // names the library and why
     }
@@ -22,7 +20,7 @@ void* SharedLibrary::symbol(const char* name)
     if (!handle_) {
         return nullptr;
     }
-    void* found = SDL_LoadFunction(handle_.get(), name);
+    void* found = SDL_LoadFunction(handle_, name);
     if (found == nullptr) {
         error_ = name_ + " has no " + name;
     }

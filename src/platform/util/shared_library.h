@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace olv {
 
-// A shared library opened at run time (by its soname, "libmpv.so.2"), closed when this
-// goes. Lets the app pay for a large library only once a feature needs it.
+// A shared library opened at run time (by its soname, "libmpv.so.2"). Lets the app pay
+// for a large library only once a feature needs it. A loaded library stays mapped until
+// the process ends: libmpv and libcurl keep global state (threads they wind down late,
+// allocations held from their data segments), which an unload would leave dangling.
 class SharedLibrary {
 public:
     // An unloaded library; isLoaded() is false and error() says why.
@@ -24,13 +25,9 @@ public:
     }
 
 private:
-    struct Closer {
-        void operator()(void* handle) const;
-    };
-
     void* symbol(const char* name);
 
-    std::unique_ptr<void, Closer> handle_;
+    void* handle_ = nullptr;
     std::string name_;
     std::string error_;
 };

@@ -33,13 +33,13 @@ void showUnusableDatabaseAlert(Platform& platform)
     });
 }
 
-// What the damaged documents copy still holds goes into its replacement; the user
-// hears of it after the title scene.
-void carryOverDamagedCopy(Platform& platform, App& app)
+// What the damaged documents copy still holds goes into its replacement (when it
+// could be kept aside); the user hears of it after the title scene.
+void carryOverDamagedCopy(Platform& platform, App& app, bool kept)
 {
     const auto damaged = platform.files().pathFor(damagedDatabaseName, Folder::documents);
     const SalvagedUserState salvaged =
-        damaged ? salvageDamagedCopy(*damaged, app.olvDataBase()) : SalvagedUserState{};
+        kept && damaged ? salvageDamagedCopy(*damaged, app.olvDataBase()) : SalvagedUserState{};
     app.keepNoticeForAfterTitle(AlertRequest{
         .title = damagedCopyAlertTitle,
         .message = damagedCopyAlertMessage(salvaged),
@@ -103,8 +103,9 @@ bool StartedApp::openRecipeDatabase()
     NavigationState& state = app_->navigationState();
     state.amountAvailRecipe = static_cast<int>(ready.amountAvailRecipe);
     storeFreshRecipeList(state, ready.fresh);
-    if (ready.keptDamagedCopy) {
-        carryOverDamagedCopy(platform_, *app_);
+    // A copy of an earlier start was unusable and has been replaced.
+    if (ready.replacedUnusableCopy && ready.firstCopy == CopyResult::targetPresent) {
+        carryOverDamagedCopy(platform_, *app_, ready.keptDamagedCopy);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "platform/display/image.h"
+#include "platform/display/shapes.h"
 #include "platform/display/text.h"
 #include "platform/testing/layout_check.h"
 #include "platform/fake_text_engine.h"
@@ -65,6 +66,18 @@ TEST_F(LayoutCheck, ATextOnItsBackgroundImagePassesAndOneHalfOnAnImageFails)
     const auto found = faults();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("partly covers image images/icon.png"), std::string::npos) << found[0];
+}
+
+TEST_F(LayoutCheck, WhatAnOpaqueRectangleAboveHidesIsNotChecked)
+{
+    addText(stage.root(), "Brot", 20.0f, 100.0f);
+    addText(stage.root(), "Milch", 40.0f, 105.0f);
+    auto bar = stage.root().insert(std::make_shared<Rect>(320.0f, 30.0f));
+    bar->fill = white;
+    bar->y = 95.0f;
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+    bar->fill.a = 0.5f; // a see-through rectangle hides nothing
+    EXPECT_EQ(faults().size(), 1u);
 }
 
 TEST_F(LayoutCheck, ATextLeavingItsClipOrTheScreenFails)

@@ -132,6 +132,20 @@ TEST_F(DamagedCopyTest, IsKeptAsideAndWhatItStillHoldsIsCarriedOverAndNamed)
     }
 }
 
+TEST_F(DamagedCopyTest, ACopyThatCannotBeMovedAsideIsStillNamed)
+{
+    testing::writeFile(live(), "kaputt");
+    StartedAppFixture f(config);
+    f.host.files().failNext(FileCall::rename, 1, std::string(damagedDatabaseName));
+    f.start();
+    ASSERT_NE(f.started->app(), nullptr);
+    EXPECT_FALSE(fs::exists(damaged()));
+    f.host.advance(7500);
+    const AlertRequest* shown = f.host.platform().alerts()->current();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->message, "Die gespeicherten Daten waren beschädigt und konnten nicht übernommen werden.");
+}
+
 TEST_F(DamagedCopyTest, OnlyTheNewestDamagedCopyIsKeptAndAnIntactOneSaysNothing)
 {
     const testing::ExpectSqlErrors sqlErrors; // damaged files fail their statements
