@@ -134,6 +134,7 @@ TEST_F(DamagedCopyTest, IsKeptAsideAndWhatItStillHoldsIsCarriedOverAndNamed)
 
 TEST_F(DamagedCopyTest, ACopyThatCannotBeMovedAsideIsStillNamed)
 {
+    const testing::ExpectSqlErrors sqlErrors; // damaged files fail their statements
     testing::writeFile(live(), "kaputt");
     StartedAppFixture f(config);
     f.host.files().failNext(FileCall::rename, 1, std::string(damagedDatabaseName));
