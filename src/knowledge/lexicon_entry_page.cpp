@@ -28,7 +28,8 @@ struct LineIcon {
 
 constexpr LineIcon lineIconOf(LexiconLineForm form)
 {
-    return form == LexiconLineForm::tablet ? LineIcon{20.0f, 4.0f, 0.0f, 25.0f} : LineIcon{15.0f, 3.0f, 1.0f, 0.0f};
+    return form == LexiconLineForm::tablet ? LineIcon{.size = 20.0f, .left = 4.0f, .drop = 0.0f, .textIndent = 25.0f}
+                                           : LineIcon{.size = 15.0f, .left = 3.0f, .drop = 1.0f, .textIndent = 0.0f};
 }
 
 // Lays out the page top-down at a running position.

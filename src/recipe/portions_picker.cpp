@@ -25,9 +25,12 @@ struct PickerSizes {
 PickerSizes pickerSizes(App& app)
 {
     if (app.device().isTablet) {
-        return {124.0f, 10.0f, 36.0f, 2.0f};
+        return {.panelWidth = 124.0f, .margin = 10.0f, .rowHeight = 36.0f, .lineWidth = 2.0f};
     }
-    return {80.0f, 5.0f, 32.0f, 2.0f * app.platform().contentArea().scale}; // two device pixels
+    return {.panelWidth = 80.0f,
+            .margin = 5.0f,
+            .rowHeight = 32.0f,
+            .lineWidth = 2.0f * app.platform().contentArea().scale}; // two device pixels
 }
 
 RectPtr filled(float width, float height, Color color)

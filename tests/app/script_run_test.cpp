@@ -65,10 +65,14 @@ TEST(OlvappBinary, RunsAScriptHeadless)
 TEST(OlvappBinary, ScreenshotShortFormAndFlagErrors)
 {
     TempDir dir;
-    const auto shot = dir.path() / "after.png";
-    const ProcessRun ok = runOlvapp("--headless --screenshot " + shot.string() + " --after 500");
-    EXPECT_EQ(ok.status, 0) << ok.output;
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    for (const auto& [name, magic] : {std::pair{"after.png", "\x89PNG"}, std::pair{"after.bmp", "BM"}}) {
+        const auto shot = dir.path() / name;
+        const ProcessRun ok = runOlvapp("--headless --screenshot " + shot.string() + " --after 500");
+        EXPECT_EQ(ok.status, 0) << ok.output;
+        std::string start(4, '\0');
+        std::ifstream(shot, std::ios::binary).read(start.data(), 4);
+        EXPECT_EQ(start.substr(0, std::string(magic).size()), magic) << name;
+    }
 
     const ProcessRun wrong = runOlvapp("--device toaster");
     EXPECT_EQ(wrong.status, 2);

@@ -47,4 +47,12 @@ bool OffscreenTarget::savePng(const std::filesystem::path& path) const
     return surface_ && IMG_SavePNG(surface_.get(), path.string().c_str()) == 0;
 }
 
+bool OffscreenTarget::saveImage(const std::filesystem::path& path) const
+{
+    if (path.extension() == ".bmp") {
+        return surface_ && SDL_SaveBMP(surface_.get(), path.string().c_str()) == 0;
+    }
+    return savePng(path);
+}
+
 } // namespace olv

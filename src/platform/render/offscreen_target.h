@@ -25,6 +25,8 @@ public:
     // The pixel's red, green, blue and alpha; zeros outside the surface.
     std::array<uint8_t, 4> pixel(int x, int y) const;
     bool savePng(const std::filesystem::path& path) const;
+    // As BMP when the name ends in ".bmp" (uncompressed: quick to write), else as PNG.
+    bool saveImage(const std::filesystem::path& path) const;
 
 private:
     ContentArea area_;

@@ -7,6 +7,7 @@
 #include "platform/display/text.h"
 #include "platform/render/draw_primitives.h"
 #include "platform/render/drawn_bounds.h"
+#include "platform/render/screen_cover.h"
 #include "platform/render/shape_outline.h"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ void Renderer::draw(const Stage& stage)
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
     const Affine screen = Affine::scaleAndMove(vp.pixelsPerUnit, vp.x, vp.y);
+    coverPath_ = screenCoverPath(stage.root(), screen, content);
+    coverPathDone_ = 0;
     drawObject(stage.root(), screen, 1.0f);
     drawObject(stage.nativeLayer(), screen, 1.0f);
 
@@ -76,6 +79,12 @@ void Renderer::draw(const Stage& stage)
 
 void Renderer::drawObject(const DisplayObject& object, const Affine& parent, float parentAlpha)
 {
+    if (coverPathDone_ < coverPath_.size()) {
+        if (&object != coverPath_[coverPathDone_]) {
+            return; // beneath the object that hides the screen
+        }
+        ++coverPathDone_;
+    }
     const float alpha = parentAlpha * std::clamp(object.alpha, 0.0f, 1.0f);
     if (!object.isVisible || alpha <= 0.0f) {
         return;

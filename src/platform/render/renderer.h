@@ -68,6 +68,10 @@ private:
     std::vector<uint32_t> backdrop_; // pixels read for a layer, kept to spare allocations
     float pixelsPerUnit_ = 1.0f;     // of the frame being drawn
     bool software_ = false;          // the frame is drawn by the software renderer
+    // The way down to the object that hides the whole screen, and how much of it the
+    // drawing has passed: until it reaches that object, nothing off the way is drawn.
+    std::vector<const DisplayObject*> coverPath_;
+    std::size_t coverPathDone_ = 0;
 };
 
 } // namespace olv

@@ -117,11 +117,11 @@ std::string HeadlessHost::describeScreen() const
     return describeVisibleTexts(platform_.stage());
 }
 
-bool HeadlessHost::capture(const std::filesystem::path& pngFile)
+bool HeadlessHost::capture(const std::filesystem::path& imageFile)
 {
     platform_.render();
     OffscreenTarget* target = platform_.offscreen();
-    return target != nullptr && target->savePng(pngFile);
+    return target != nullptr && target->saveImage(imageFile);
 }
 
 bool HeadlessHost::quitRequested() const { return platform_.events().quitRequested(); }

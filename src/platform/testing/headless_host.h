@@ -54,7 +54,8 @@ public:
 
     std::optional<VisibleText> findText(std::string_view text) const;
     std::string describeScreen() const;
-    bool capture(const std::filesystem::path& pngFile);
+    // Draws the screen and writes it: BMP when the name ends in ".bmp", else PNG.
+    bool capture(const std::filesystem::path& imageFile);
 
     bool quitRequested() const;
     // The application-exit event, as when the system ends the app.

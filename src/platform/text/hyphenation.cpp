@@ -100,7 +100,7 @@ Latin1Word toLatin1LowerCase(std::string_view word)
 // libhyphen applies at each letter the pattern of the longest state its automaton
 // is in (a state is a beginning of some pattern's letters), without the shorter
 // patterns ending there. So the automaton for one word needs, for every piece of
-// the word, the patterns spelt like that piece and one pattern that begins with it:
+// the word, the pattern spelt like that piece, or else one that begins with it:
 // then it passes through the same states as the automaton of the whole file.
 struct Hyphenation::Patterns {
     struct Entry {
@@ -109,7 +109,7 @@ struct Hyphenation::Patterns {
     };
     struct Level {
         std::vector<std::string_view> settings;
-        std::vector<Entry> entries; // by letters, in the file's order among equal ones
+        std::vector<Entry> entries; // by letters, one for each
     };
     std::string text;
     std::string letters; // the letters of every pattern, one after another
@@ -120,7 +120,7 @@ struct Hyphenation::Patterns {
     // A dictionary of just the patterns that the word or any part of it (libhyphen
     // hyphenates the parts of a compound again, each with its own edges) can reach.
     std::string dictionaryFor(std::string_view word) const;
-    // The patterns of `entries` spelt `piece`, and one that begins with it.
+    // The pattern of `entries` spelt `piece`, else one that begins with it.
     static void addPatternsReaching(const std::vector<Entry>& entries, std::string_view piece,
                                     std::vector<std::string_view>& found);
 };
@@ -131,10 +131,7 @@ void Hyphenation::Patterns::addPatternsReaching(const std::vector<Entry>& entrie
     auto it = std::lower_bound(entries.begin(), entries.end(), piece,
                                [](const Entry& entry, std::string_view key) { return entry.letters < key; });
     if (it != entries.end() && it->letters.starts_with(piece)) {
-        found.push_back(it->line);
-    }
-    for (; it != entries.end() && it->letters == piece; ++it) {
-        found.push_back(it->line);
+        found.push_back(it->line); // spelt like the piece, or the first that begins with it
     }
 }
 
@@ -186,6 +183,12 @@ std::unique_ptr<const Hyphenation::Patterns> Hyphenation::Patterns::read(const s
     for (Level& level : patterns->levels) {
         std::stable_sort(level.entries.begin(), level.entries.end(),
                          [](const Entry& a, const Entry& b) { return a.letters < b.letters; });
+        // Of patterns with equal letters libhyphen keeps the last (and leaks the others).
+        const auto sameLetters = [](const Entry& a, const Entry& b) { return a.letters == b.letters; };
+        std::reverse(level.entries.begin(), level.entries.end());
+        level.entries.erase(std::unique(level.entries.begin(), level.entries.end(), sameLetters),
+                            level.entries.end());
+        std::reverse(level.entries.begin(), level.entries.end());
     }
     return patterns;
 }
@@ -216,7 +219,7 @@ std::string Hyphenation::Patterns::dictionaryFor(std::string_view word) const
                 }
             }
         }
-        // In the file's order, each once: of equal letters the last pattern counts.
+        // In the file's order, each once.
         std::sort(found.begin(), found.end(), [](auto a, auto b) { return a.data() < b.data(); });
         found.erase(std::unique(found.begin(), found.end(), [](auto a, auto b) { return a.data() == b.data(); }),
                     found.end());

@@ -2,6 +2,7 @@
 
 #include "shell/database/database.h"
 #include "shell/database/recipe_queries.h"
+#include "shell/navigation/fresh_recipes.h"
 #include "shell/navigation/navigation_state.h"
 
 #include <vector>

@@ -24,7 +24,8 @@ struct ChooserSizes {
 
 ChooserSizes chooserSizes(bool tablet)
 {
-    return tablet ? ChooserSizes{0.38f, 10.0f, 36.0f} : ChooserSizes{0.5f, 5.0f, 32.0f};
+    return tablet ? ChooserSizes{.panelWidthFactor = 0.38f, .tableInset = 10.0f, .rowHeight = 36.0f}
+                  : ChooserSizes{.panelWidthFactor = 0.5f, .tableInset = 5.0f, .rowHeight = 32.0f};
 }
 
 RectPtr filled(float w, float h, Color color)

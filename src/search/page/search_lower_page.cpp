@@ -49,8 +49,14 @@ SearchLowerPage::SearchLowerPage(App& app, const Owner& owner, PageScroller& pag
 void SearchLowerPage::build(float resultButtonBottom)
 {
     const bool tablet = app_.device().isTablet;
-    const Sizes sizes = tablet ? Sizes{20.0f, 45.0f, app_.design().buttonHeight.bigButton, 60.0f}
-                               : Sizes{10.0f, 30.0f, 36.0f, 30.0f};
+    const Sizes sizes = tablet ? Sizes{.bannerGap = 20.0f,
+                                       .panelGapAlone = 45.0f,
+                                       .boxButton = app_.design().buttonHeight.bigButton,
+                                       .afterSuggestion = 60.0f}
+                               : Sizes{.bannerGap = 10.0f,
+                                       .panelGapAlone = 30.0f,
+                                       .boxButton = 36.0f,
+                                       .afterSuggestion = 30.0f};
     const DesignTokens& design = app_.design();
     const float contentWidth = app_.platform().contentArea().width;
 

@@ -39,9 +39,19 @@ struct SearchPageLayout {
 SearchPageLayout searchPageLayout(bool tablet)
 {
     if (tablet) {
-        return {100.0f, 30.0f, 40.0f, 40.0f, 3.0f, "imagestablet/icon_titel_suche.png"};
+        return {.iconSize = 100.0f,
+                .titleDrop = 30.0f,
+                .subtitleDrop = 40.0f,
+                .headerBottom = 40.0f,
+                .slotGap = 3.0f,
+                .iconFile = "imagestablet/icon_titel_suche.png"};
     }
-    return {60.0f, 0.0f, 0.0f, 10.0f, 2.0f, "images/icon_titel_suche.png"};
+    return {.iconSize = 60.0f,
+            .titleDrop = 0.0f,
+            .subtitleDrop = 0.0f,
+            .headerBottom = 10.0f,
+            .slotGap = 2.0f,
+            .iconFile = "images/icon_titel_suche.png"};
 }
 
 constexpr float headingGap = 15.0f;    // above a heading

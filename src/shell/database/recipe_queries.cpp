@@ -25,10 +25,4 @@ FreshRecipeList getFreshRecipeList(const Database& db)
     return fresh;
 }
 
-void storeFreshRecipeList(NavigationState& state, const FreshRecipeList& fresh)
-{
-    state.freshRecipeList = SharedList<int>(std::vector<int>(fresh.freshRecipeList.begin(), fresh.freshRecipeList.end()));
-    state.freshRecipeListAmount = static_cast<int>(fresh.freshRecipeListAmount);
-}
-
 } // namespace olv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/database/database.h"
-#include "shell/navigation/navigation_state.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,9 +25,5 @@ std::int64_t countMentors(const Database& db);
 // Reads the recipes whose `fresh` holds the text '1', ordered by title in the
 // database's byte order. Empty when there are none or the column is missing.
 FreshRecipeList getFreshRecipeList(const Database& db);
-
-// Makes `fresh` the state's `freshRecipeList` (a new shared list) and
-// `freshRecipeListAmount`.
-void storeFreshRecipeList(NavigationState& state, const FreshRecipeList& fresh);
 
 } // namespace olv

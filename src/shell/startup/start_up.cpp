@@ -2,6 +2,7 @@
 
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_queries.h"
+#include "shell/navigation/fresh_recipes.h"
 #include "shell/startup/damaged_copy_salvage.h"
 #include "shell/update/database_swap.h"
 

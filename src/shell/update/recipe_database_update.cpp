@@ -1,6 +1,7 @@
 #include "shell/update/recipe_database_update.h"
 
 #include "shell/database/recipe_queries.h"
+#include "shell/navigation/fresh_recipes.h"
 #include "shell/update/alert_answer.h"
 #include "shell/update/merge_downloaded_database.h"
 #include "shell/update/update_files.h"
