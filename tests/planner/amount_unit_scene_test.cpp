@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "planner/P3_mengeeinheit.h"
 #include "planner_scene_fixture.h"
 
@@ -136,6 +137,7 @@ TEST_F(AmountUnitScene, BackButtonBackKeyAndMenuStoreNothing)
 
 TEST_F(AmountUnitScene, AFailedStoreSaysSoAndKeepsTheChoice)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     P3_mengeeinheit& p3 = openFor("Milch");
     ASSERT_TRUE(db().runScript("CREATE TRIGGER no_rows BEFORE INSERT ON olvapp_ingrediententry "
                                "BEGIN SELECT RAISE(ABORT, 'full'); END;")

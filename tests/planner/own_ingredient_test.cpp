@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "planner/amount_unit_choice.h"
 #include "planner/own_ingredient_rows.h"
 #include "planner/own_ingredient_text.h"
@@ -241,6 +242,7 @@ TEST_F(OwnEntryStore, ToBuyIsSummedStruckIsRenewedAndOthersGetANewRow)
 
 TEST_F(OwnEntryStore, AnEmptyTableStartsAtUidOneAndAFailingInsertIsReported)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     testing::runFixtureScript(db, "DELETE FROM olvapp_ingrediententry;");
     ASSERT_TRUE(storeOwnEntry(db, 9999, "Tee \"grün\" 'x'", {1, 60}));
     EXPECT_EQ(row(1), "0 9999 60 1.000000 1.000000 Tee \"grün\" 'x' 11");

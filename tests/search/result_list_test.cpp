@@ -1,5 +1,7 @@
 #include "search/list_scene_fixture.h"
+#include "shell/alerts/unstored_change_alert.h"
 #include "shell/database/recipe_rows.h"
+#include "support/expect_sql_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,24 @@ TEST_F(ResultList, TheHeartStoresOneThenZeroAndFlipsOnACancelledTouch)
     f.host.advance(500);
     EXPECT_EQ(f.onScreen(), "R2_rezepteliste");
     EXPECT_EQ(favoriteIn(4), "0");
+}
+
+TEST_F(ResultList, AHeartThatCannotBeStoredShowsTheStoredStateAndSaysSo)
+{
+    openResultList({4, 9});
+    const Point heart = centreOf(*circleOf(1));
+    ASSERT_TRUE(db().execute("PRAGMA query_only = ON")); // the file turns read-only
+    const testing::ExpectSqlErrors sqlErrors;
+    f.host.tapAt(heart);
+    f.host.advance(300);
+    EXPECT_EQ(favoriteIn(9), "0");
+    EXPECT_EQ(heartOf(1), "images/icon_list_favorite2.png");
+    const AlertRequest* alert = f.host.platform().alerts()->current();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, unstoredChangeAlertTitle);
+    EXPECT_EQ(alert->message, unstoredChangeAlertMessage);
+    ASSERT_TRUE(f.host.pressAlert(1));
+    EXPECT_EQ(f.host.platform().alerts()->current(), nullptr);
 }
 
 TEST_F(ResultList, ADragFromTheHeartNeitherWritesNorScrolls)

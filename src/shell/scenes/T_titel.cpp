@@ -89,6 +89,9 @@ void T_titel::onDidExit()
 void T_titel::countRows()
 {
     const Database& db = app_.olvDataBase();
+    if (!db.isOpen()) {
+        return; // no file to count in (a run without start-up): the counts stay as they are
+    }
     NavigationState& state = app_.navigationState();
     state.amountAvailRecipe = static_cast<int>(countRecipes(db));
     state.searchRecipeAmount = state.amountAvailRecipe;

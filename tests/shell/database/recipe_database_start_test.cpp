@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "platform/testing/failing_files.h"
 #include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
@@ -118,6 +119,7 @@ TEST_F(RecipeDatabaseStartTest, ALaunchAfterAnUpdateUsesTheDownloadedFile)
 
 TEST_F(RecipeDatabaseStartTest, AnUnusableDocumentsCopyIsReplacedOnce)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     const std::string shipped = *files.readAll(shippedCopy());
     struct Case {
         const char* what;
@@ -165,6 +167,7 @@ TEST_F(RecipeDatabaseStartTest, AFailedFirstCopyIsMadeAgain)
 
 TEST_F(RecipeDatabaseStartTest, WithoutAnyUsableCopyTheCallerIsToldToQuit)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     struct Case {
         const char* what;
         std::optional<std::string> shippedContent; // none: no shipped file

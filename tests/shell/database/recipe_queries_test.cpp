@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "platform/testing/temp_dir.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_queries.h"
@@ -33,6 +34,7 @@ struct ShippedCopyTest : ::testing::Test {
 
 TEST_F(ShippedCopyTest, CountsEveryRecipe)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     EXPECT_EQ(countRecipes(db), db.count("SELECT COUNT(*) FROM olvapp_recipe"));
     EXPECT_GE(countRecipes(db), 60);
     EXPECT_TRUE(db.execute("ALTER TABLE olvapp_recipe RENAME TO gone"));
@@ -41,6 +43,7 @@ TEST_F(ShippedCopyTest, CountsEveryRecipe)
 
 TEST_F(ShippedCopyTest, FreshListIsEmptyWithoutTheColumnOrWithoutMarks)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     EXPECT_EQ(getFreshRecipeList(db).freshRecipeListAmount, 0); // no `fresh` column yet
     EXPECT_TRUE(runStartUpMigration(db));
     const FreshRecipeList fresh = getFreshRecipeList(db);

@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
 
@@ -105,6 +106,7 @@ TEST_F(StatementTest, BoundTextStaysText)
 
 TEST_F(StatementTest, StatementsThatCannotRunYieldNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     Statement missingTable = db.prepare("SELECT uid FROM no_such_table");
     EXPECT_FALSE(missingTable.ok());
     EXPECT_FALSE(missingTable.next());
@@ -131,6 +133,7 @@ TEST(DatabaseTest, ExistingFileModeNeverCreatesAFile)
 
 TEST(DatabaseTest, AClosedOrMovedFromHandleRunsNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     TempDir dir;
     auto db = *Database::open(dir.path() / "a.sqlite", OpenMode::createFile);
     ASSERT_TRUE(db.execute("CREATE TABLE t (x)"));

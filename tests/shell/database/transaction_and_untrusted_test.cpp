@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "platform/testing/temp_dir.h"
 #include "shell/database/database.h"
 #include "shell/database/transaction.h"
@@ -27,6 +28,7 @@ struct GuardedDatabaseTest : ::testing::Test {
 
 TEST_F(GuardedDatabaseTest, ATransactionStoresAllOrNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     Database db = *Database::open(path);
     {
         Transaction dropped(db);
@@ -58,6 +60,7 @@ TEST_F(GuardedDatabaseTest, ATransactionStoresAllOrNothing)
 // with the failure, and an inner transaction stores only into the outer one.
 TEST_F(GuardedDatabaseTest, ATransactionWithAFailedStatementStoresNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     Database db = *Database::open(path);
     {
         Transaction failing(db);
@@ -92,6 +95,7 @@ TEST_F(GuardedDatabaseTest, ATransactionWithAFailedStatementStoresNothing)
 
 TEST_F(GuardedDatabaseTest, AnUntrustedFileRunsNoTriggerAndNoView)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     Database db = *Database::open(path, OpenMode::untrustedFile);
     EXPECT_TRUE(db.execute("UPDATE t SET v = 0 WHERE id = 1"));
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM log"), 0);

@@ -4,6 +4,7 @@
 #include "shell/support/started_app_fixture.h"
 #include "shell/update/update_fixture.h"
 #include "shell/update/update_test_server.h"
+#include "support/expect_sql_errors.h"
 #include "support/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ struct DamagedCopyTest : ::testing::Test {
 
 TEST_F(DamagedCopyTest, IsKeptAsideAndWhatItStillHoldsIsCarriedOverAndNamed)
 {
+    const testing::ExpectSqlErrors sqlErrors; // damaged files fail their statements
     const std::string carried = "Die gespeicherten Daten waren beschädigt. Übernommen: 3 Lieblingsrezepte, "
                                 "2 Rezepte der Planerliste, 3 eigene Zutaten.";
     const std::string lost = "Die gespeicherten Daten waren beschädigt und konnten nicht übernommen werden.";
@@ -132,6 +134,7 @@ TEST_F(DamagedCopyTest, IsKeptAsideAndWhatItStillHoldsIsCarriedOverAndNamed)
 
 TEST_F(DamagedCopyTest, ACopyThatCannotBeMovedAsideIsStillNamed)
 {
+    const testing::ExpectSqlErrors sqlErrors; // damaged files fail their statements
     testing::writeFile(live(), "kaputt");
     StartedAppFixture f(config);
     f.host.files().failNext(FileCall::rename, 1, std::string(damagedDatabaseName));
@@ -146,6 +149,7 @@ TEST_F(DamagedCopyTest, ACopyThatCannotBeMovedAsideIsStillNamed)
 
 TEST_F(DamagedCopyTest, OnlyTheNewestDamagedCopyIsKeptAndAnIntactOneSaysNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // damaged files fail their statements
     testing::writeFile(damaged(), "ein älterer Schaden");
     testing::writeFile(live(), "");
     {

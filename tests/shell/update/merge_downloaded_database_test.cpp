@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "dbbuild/database_sources.h"
 #include "dbgen/synthetic_database.h"
 #include "shell/database/recipe_rows.h"
@@ -221,6 +222,7 @@ struct RejectedDownloadTest : MergeTest {
 
 TEST_F(RejectedDownloadTest, AFileThatIsNoRecipeDatabase)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     const std::string shipped = *files.readAll(testing::shippedDatabaseFile());
     struct Case {
         const char* what;

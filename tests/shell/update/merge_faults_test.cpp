@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "dbbuild/database_sources.h"
 #include "shell/update/merge_downloaded_database.h"
 #include "shell/update/update_files.h"
@@ -110,6 +111,7 @@ struct MergeFaultTest : testing::UpdateFixture {
 
 TEST_F(MergeFaultTest, AStepThatFailsLeavesTheLiveFileOpenWithTheUsersState)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     for (const MergeStep step : allMergeSteps) {
         if (step == MergeStep::closeLive || step == MergeStep::removeOld) {
             continue; // closing cannot fail; a failed removal is the next test

@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "dbbuild/database_sources.h"
 #include "dbgen/synthetic_database.h"
 #include "platform/scenes/scene_manager.h"
@@ -444,6 +445,7 @@ TEST_F(UpdateRunTest, AFailedDatabaseDownloadCanBeTriedAgain)
 
 TEST_F(UpdateRunTest, ADownloadThatMayNotGoLiveChangesNothing)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     testing::putTypicalUserState(olvDataBase);
     const std::string stateBefore = testing::userStateOf(olvDataBase);
     const std::string newer = contentOf(newerDatabaseFile());

@@ -1,3 +1,4 @@
+#include "support/expect_sql_errors.h"
 #include "shell/update/database_swap.h"
 #include "shell/update/update_fixture.h"
 #include "support/database_fixture.h"
@@ -23,6 +24,7 @@ struct RecoverTest : testing::UpdateFixture {
 
 TEST_F(RecoverTest, TheOldFileComesBackWhenTheLiveNameHoldsNoDatabase)
 {
+    const testing::ExpectSqlErrors sqlErrors; // it provokes failing statements
     struct Case {
         const char* what;
         const char* liveContent; // null: no file under the live name
