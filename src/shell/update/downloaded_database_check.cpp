@@ -1,5 +1,7 @@
 #include "shell/update/downloaded_database_check.h"
 
+#include "shell/database/table_columns.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -70,11 +72,6 @@ bool isTable(const Database& db, std::string_view name)
     return db.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {name}) == 1;
 }
 
-bool hasColumn(const Database& db, std::string_view table, std::string_view column)
-{
-    return db.count("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?", {table, column}) == 1;
-}
-
 bool holdsColumns(const Database& db, const std::vector<TableColumns>& tables)
 {
     for (const TableColumns& t : tables) {
@@ -82,7 +79,7 @@ bool holdsColumns(const Database& db, const std::vector<TableColumns>& tables)
             return false;
         }
         for (std::string_view column : t.columns) {
-            if (!hasColumn(db, t.table, column)) {
+            if (!tableHasColumn(db, t.table, column)) {
                 return false;
             }
         }
