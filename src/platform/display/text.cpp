@@ -64,15 +64,7 @@ TextLayout Text::fittedLayout() const
     if (lines == laid.lines) {
         return laid;
     }
-    laid.lines = std::move(lines);
-    laid.lineWidths.clear();
-    float widest = 0.0f;
-    for (const std::string& line : laid.lines) {
-        laid.lineWidths.push_back(measure(line));
-        widest = std::max(widest, laid.lineWidths.back());
-    }
-    laid.width = wrapWidth_ > 0.0f ? wrapWidth_ : widest;
-    laid.height = laid.lineHeight * static_cast<float>(laid.lines.size());
+    setLaidLines(laid, std::move(lines), wrapWidth_, measure);
     return laid;
 }
 

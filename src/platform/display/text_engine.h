@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ struct TextLayout {
     float height = 0.0f; // lines × line height
     float lineHeight = 0.0f;
 };
+
+// Sets `layout`'s lines and derives their widths, the width and the height from them
+// (its lineHeight must be set).
+void setLaidLines(TextLayout& layout, std::vector<std::string> lines, float wrapWidth,
+                  const std::function<float(std::string_view)>& measure);
 
 // Measures and breaks text. The font backend implements it; the display tree only asks.
 class TextEngine {

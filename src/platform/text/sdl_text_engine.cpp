@@ -78,15 +78,8 @@ TextLayout SdlTextEngine::layout(const TextStyle& style, std::string_view text, 
     const auto measure = [&](std::string_view s) { return static_cast<float>(textWidthPx(f, s)) * contentScale_; };
 
     TextLayout result;
-    result.lines = wrapText(text, wrapWidth, measure, hyphenation_);
     result.lineHeight = f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) * contentScale_ : style.size;
-    float widest = 0.0f;
-    for (const std::string& line : result.lines) {
-        result.lineWidths.push_back(measure(line));
-        widest = std::max(widest, result.lineWidths.back());
-    }
-    result.width = wrapWidth > 0.0f ? wrapWidth : widest;
-    result.height = result.lineHeight * static_cast<float>(result.lines.size());
+    setLaidLines(result, wrapText(text, wrapWidth, measure, hyphenation_), wrapWidth, measure);
     return result;
 }
 
