@@ -63,6 +63,8 @@ void BM_EnterFiguresPage(benchmark::State& state)
 BENCHMARK(BM_EnterFiguresPage)->Unit(benchmark::kMillisecond);
 
 // The content moves by a few units a frame, as under a finger, and the frame is drawn.
+// The first way down and up again, in which each picture and text is loaded and drawn
+// for the first time, is reported apart (first_...) from the frames after it.
 void BM_ScrollFiguresFrameAtScale2(benchmark::State& state)
 {
     FiguresBench bench;
@@ -77,18 +79,24 @@ void BM_ScrollFiguresFrameAtScale2(benchmark::State& state)
     const float bottom = scroller.bottomOffset();
     float offset = top;
     float step = -7.0f;
+    const auto scrollFrame = [&] {
+        if (offset + step < bottom || offset + step > top) {
+            step = -step;
+        }
+        offset += step;
+        scroller.setContentOffset(offset);
+        bench.host.platform().render();
+    };
     bench.host.platform().render();
+    FrameTimes firstPass;
+    do {
+        firstPass.measure(scrollFrame);
+    } while (step < 0.0f || offset + step <= top);
     FrameTimes frames;
     for (auto _ : state) {
-        frames.measure([&] {
-            if (offset + step < bottom || offset + step > top) {
-                step = -step;
-            }
-            offset += step;
-            scroller.setContentOffset(offset);
-            bench.host.platform().render();
-        });
+        frames.measure(scrollFrame);
     }
+    firstPass.report(state, "first_");
     frames.report(state);
 }
 BENCHMARK(BM_ScrollFiguresFrameAtScale2)->Unit(benchmark::kMillisecond)->MinTime(3.0);

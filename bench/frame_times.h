@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace olv {
@@ -23,15 +24,16 @@ public:
         millis_.push_back(threadMillis() - start);
     }
 
-    void report(benchmark::State& state)
+    // The counters p50_ms, p99_ms and max_ms, their names after `prefix`.
+    void report(benchmark::State& state, const std::string& prefix = "")
     {
         if (millis_.empty()) {
             return;
         }
         std::ranges::sort(millis_);
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = millis_.back();
+        state.counters[prefix + "p50_ms"] = at(0.50);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = millis_.back();
     }
 
 private:

@@ -195,6 +195,8 @@ void runBare(sqlite3* db, const SearchStatement& s)
     sqlite3_finalize(stmt);
 }
 
+// The bare statements run on the file the started app works on (with the indexes its
+// start-up adds) and with the page cache the app's connection has.
 void BM_BareStatements(benchmark::State& state, Source source, Step step)
 {
     const fs::path file = databaseFile(source);
@@ -205,12 +207,22 @@ void BM_BareStatements(benchmark::State& state, Source source, Step step)
     const StepInput input = stepInput(file, step);
     const SearchButtonParams after = input.after();
     const SearchPattern pattern = searchPatternOf(after);
+    SearchApp app(file);
+    if (!app.search()) {
+        state.SkipWithError("the search scene did not start");
+        return;
+    }
+    const std::int64_t cacheSize = app.started->app()->olvDataBase().count("PRAGMA cache_size");
+    const fs::path migrated = app.documents.path() / "olvapp-database2.sqlite";
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    const std::string cachePragma = "PRAGMA cache_size = " + std::to_string(cacheSize);
+    if (sqlite3_open_v2(migrated.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, cachePragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         state.SkipWithError("the database could not be opened");
         return;
     }
+    state.counters["cache_KiB"] = static_cast<double>(-cacheSize);
     const SearchStatement recipes = recipeListStatement(pattern, after);
     const SearchStatement ingredients = ingredChoiceStatement(pattern, after);
     const SearchStatement categories = catChoiceStatement(pattern, after);

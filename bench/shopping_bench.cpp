@@ -156,6 +156,7 @@ void BM_ShoppingScrollFrame(benchmark::State& state)
     }
     ScrollView& page = bench.shopping()->scrollView();
     float offset = page.topOffset();
+    bench.host.platform().render(); // the page's first frame, measured with its entry
     FrameTimes frames;
     for (auto _ : state) {
         frames.measure([&] {

@@ -1,6 +1,7 @@
 // Speed of merging a downloaded recipe database of 2,000 and of 20,000 recipes in the
 // server's form (no planner columns), into which 50 planner lines, 10 own entries and
-// 100 favourites of a live file with ten recipes fewer are carried, and the swap.
+// 100 favourites of a live file with ten recipes fewer are carried, and the swap. The
+// wall time from each step to the next is printed beside the whole (ms a merge).
 #include "dbgen/synthetic_database.h"
 #include "shell/database/migrations.h"
 #include "shell/database/recipe_database_start.h"
@@ -10,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -89,6 +93,45 @@ struct MergeFiles {
     }
 };
 
+// The wall time spent from each merge step to the next, summed over the runs.
+class StepTimes {
+public:
+    olv::MergeProbe probe()
+    {
+        return [this](olv::MergeStep step, const olv::Database*) { reached(step); };
+    }
+    // Ends the current step (the merge returned).
+    void stop() { reached(std::nullopt); }
+
+    void report(benchmark::State& state) const
+    {
+        const char* names[] = {"header",   "open",   "migrate", "read_user", "plan_recipes",
+                               "plan_lines", "own",  "fresh",   "favorites", "commit",
+                               "close",    "rename_live", "rename_download", "reopen", "remove_old"};
+        const auto runs = static_cast<double>(state.iterations());
+        for (const auto& [step, millis] : millis_) {
+            state.counters[names[static_cast<std::size_t>(step)]] = millis / runs;
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void reached(std::optional<olv::MergeStep> step)
+    {
+        const Clock::time_point now = Clock::now();
+        if (current_) {
+            millis_[*current_] += std::chrono::duration<double, std::milli>(now - since_).count();
+        }
+        current_ = step;
+        since_ = now;
+    }
+
+    std::map<olv::MergeStep, double> millis_;
+    std::optional<olv::MergeStep> current_;
+    Clock::time_point since_;
+};
+
 void measureMerge(benchmark::State& state, const MergeFiles& templates)
 {
     if (!templates.ready) {
@@ -98,6 +141,7 @@ void measureMerge(benchmark::State& state, const MergeFiles& templates)
     olv::DiskFiles files(templates.dir, templates.documents);
     const fs::path live = templates.documents / olv::recipeDatabaseName;
     const fs::path download = templates.documents / olv::databaseUpdateFileName;
+    StepTimes steps;
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(templates.liveTemplate, live, fs::copy_options::overwrite_existing);
@@ -106,7 +150,8 @@ void measureMerge(benchmark::State& state, const MergeFiles& templates)
         olv::LiveRecipeCounts counts{templates.recipes - 10, {}};
         state.ResumeTiming();
 
-        const bool merged = olv::mergeDownloadedDatabase(files, olvDataBase, counts);
+        const bool merged = olv::mergeDownloadedDatabase(files, olvDataBase, counts, steps.probe());
+        steps.stop();
 
         state.PauseTiming();
         if (!merged || counts.fresh.freshRecipeListAmount != 10) {
@@ -116,6 +161,7 @@ void measureMerge(benchmark::State& state, const MergeFiles& templates)
         olvDataBase.close();
         state.ResumeTiming();
     }
+    steps.report(state);
 }
 
 void BM_MergeDownloadedDatabase(benchmark::State& state)

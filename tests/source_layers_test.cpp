@@ -56,13 +56,19 @@ TEST(SourceLayers, TheTableAllowsOnlyIncludesDownwardsAndWithinAnArea)
     }
 }
 
-TEST(SourceLayers, EveryIncludeUnderSrcKeepsToTheTable)
+struct Include {
+    std::string file; // below src/
+    int line = 0;
+    std::string target;
+};
+
+// Every quoted include of the .h and .cpp files under src/`folder`; `files` counts the files read.
+std::vector<Include> includesUnder(const std::string& folder, int& files)
 {
     const fs::path src = fs::path(OLV_SOURCE_DIR) / "src";
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    int files = 0;
-    std::vector<std::string> faults;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
+    std::vector<Include> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src / folder)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
             continue;
@@ -70,18 +76,48 @@ TEST(SourceLayers, EveryIncludeUnderSrcKeepsToTheTable)
         ++files;
         const std::string file = fs::relative(entry.path(), src).generic_string();
         std::ifstream in(entry.path());
-        ASSERT_TRUE(in) << "cannot read " << file;
+        EXPECT_TRUE(in) << "cannot read " << file;
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             std::smatch m;
-            if (std::regex_search(line, m, include) && !includeAllowed(layerOf(file), layerOf(m[1].str()))) {
-                faults.push_back("src/" + file + ":" + std::to_string(number) + ": " + m[1].str());
+            if (std::regex_search(line, m, include)) {
+                found.push_back({file, number, m[1].str()});
             }
         }
     }
+    return found;
+}
+
+std::string where(const Include& i)
+{
+    return "src/" + i.file + ":" + std::to_string(i.line) + ": " + i.target;
+}
+
+TEST(SourceLayers, EveryIncludeUnderSrcKeepsToTheTable)
+{
+    int files = 0;
+    const std::vector<Include> includes = includesUnder("", files);
     EXPECT_GT(files, 100); // the walk found the sources
-    for (const std::string& fault : faults) {
-        ADD_FAILURE() << "include across layers: " << fault;
+    for (const Include& i : includes) {
+        if (!includeAllowed(layerOf(i.file), layerOf(i.target))) {
+            ADD_FAILURE() << "include across layers: " << where(i);
+        }
+    }
+}
+
+// The database and the update know nothing of the navigation state; the start-up
+// links them to it.
+TEST(SourceLayers, TheDatabaseAndTheUpdateIncludeNoNavigationHeader)
+{
+    for (const char* folder : {"shell/database", "shell/update"}) {
+        int files = 0;
+        const std::vector<Include> includes = includesUnder(folder, files);
+        EXPECT_GT(files, 5) << folder;
+        for (const Include& i : includes) {
+            if (i.target.starts_with("shell/navigation/")) {
+                ADD_FAILURE() << "the navigation included: " << where(i);
+            }
+        }
     }
 }
 

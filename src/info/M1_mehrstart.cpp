@@ -34,6 +34,15 @@ constexpr float rowTextIndent = 7.0f;
 constexpr float rowTextInset = 72.0f; // the text column leaves room for the icon
 constexpr float rowIconSize = 60.0f;
 constexpr float arrowSize = 15.0f;
+constexpr float arrowGap = 2.0f;       // right of a web row's subtitle, and below its top
+constexpr float rowTitleTop = 10.0f;
+constexpr float rowSubtitleGap = 3.0f;
+constexpr float rowBottomPadding = 8.0f; // below the subtitle, when it reaches lower than the row
+constexpr float headerTitleTop = -5.0f;  // from the page's start
+constexpr float headerTitleGap = 10.0f;
+constexpr float headerBottomGap = 15.0f;
+constexpr float dividerAlpha = 0.3f;
+constexpr float pageEndGap = 30.0f;
 
 // The stored titles are in capitals but for the web rows: a to z become A to Z, and
 // nothing else changes (the umlauts are capitals already).
@@ -65,7 +74,7 @@ void M1_mehrstart::onCreate()
         layOutRow(entry);
         layOutDivider();
     }
-    frame_->advance(30.0f);
+    frame_->advance(pageEndGap);
     frame_->finish();
 }
 
@@ -93,9 +102,9 @@ void M1_mehrstart::layOutHeader()
         text->color = design.Mehr.textFontColor.color();
         text->x = design.screenPadding.left;
     }
-    frame_->advance(-5.0f);
-    frame_->place(title, title->height() + 10.0f);
-    frame_->place(subtitle, subtitle->height() + 15.0f);
+    frame_->advance(headerTitleTop);
+    frame_->place(title, title->height() + headerTitleGap);
+    frame_->place(subtitle, subtitle->height() + headerBottomGap);
 }
 
 // Two screen pixels high, at the text colour's 0.3.
@@ -105,7 +114,7 @@ void M1_mehrstart::layOutDivider()
     const float thickness = 2.0f * app_.platform().contentArea().scale;
     auto line = std::make_shared<Rect>(design.layoutWidth, thickness);
     line->fill = design.Mehr.textFontColor.color();
-    line->alpha = 0.3f;
+    line->alpha = dividerAlpha;
     line->x = design.screenPadding.left;
     frame_->place(line, thickness);
 }
@@ -131,7 +140,7 @@ void M1_mehrstart::layOutRow(const MehrMenuEntry& entry)
                                                        textWidth));
     title->color = DesignTokens::Green100.color();
     title->x = left + rowTextIndent;
-    title->y = top + 10.0f;
+    title->y = top + rowTitleTop;
 
     // The web rows' subtitles stay on one line, with the arrow right after them.
     const TextStyle subtitleStyle{design.myFonts.sansItalic, design.fontSize.baseFont};
@@ -139,17 +148,17 @@ void M1_mehrstart::layOutRow(const MehrMenuEntry& entry)
                                                           entry.isWebRow() ? 0.0f : textWidth));
     subtitle->color = design.Mehr.textFontColor.color();
     subtitle->x = title->x;
-    subtitle->y = title->y + title->height() + 3.0f;
+    subtitle->y = title->y + title->height() + rowSubtitleGap;
     if (entry.isWebRow()) {
         auto arrow = content.insert(std::make_shared<Image>("images/icon_linkpfeil.png", arrowSize, arrowSize));
         arrow->tint = DesignTokens::Green100.color();
-        arrow->x = subtitle->x + subtitle->width() + 2.0f;
-        arrow->y = subtitle->y + 2.0f;
+        arrow->x = subtitle->x + subtitle->width() + arrowGap;
+        arrow->y = subtitle->y + arrowGap;
     }
 
     const float subtitleBottom = subtitle->y + subtitle->height();
-    if (subtitleBottom + 8.0f > top + area->height()) {
-        area->setSize(design.layoutWidth, subtitleBottom + 8.0f - top);
+    if (subtitleBottom + rowBottomPadding > top + area->height()) {
+        area->setSize(design.layoutWidth, subtitleBottom + rowBottomPadding - top);
     }
 
     auto icon = content.insert(

@@ -16,8 +16,13 @@ SceneOptions chefsOptions(std::string sceneName)
 }
 
 constexpr const char* scrollKey = "M3";
-constexpr Color rowGrey = rgb255(216, 217, 216);
 constexpr float arrowSize = 15.0f;
+constexpr float textRightSpace = 15.0f; // kept free for the arrow
+constexpr float nameTop = 6.0f;         // in the row
+constexpr float nameAlpha = 0.9f;
+constexpr float descriptionGap = 3.0f;  // below the name
+constexpr float rowBottomPadding = 7.0f;
+constexpr float topLineAlpha = 0.4f;    // the line above the first row
 
 } // namespace
 
@@ -35,7 +40,7 @@ void M9_kochpaten::onCreate()
                                        "Rezepten für Krumlo",
                            .iconName = "kochpaten",
                            .gapAfter = 0.0f});
-    layOutLine(black, 0.4f);
+    layOutLine(black, topLineAlpha);
     chefs_ = readMentorRows(app_.olvDataBase());
     for (const MentorRow& chef : chefs_) {
         layOutChef(chef);
@@ -89,10 +94,10 @@ void M9_kochpaten::layOutChef(const MentorRow& chef)
     const auto& engine = app_.platform().textEngine();
     Group& content = page_->content();
     const float top = page_->layoutCursor();
-    const float textWidth = design.layoutWidth - 15.0f;
+    const float textWidth = design.layoutWidth - textRightSpace;
 
     auto touchArea = content.insert(std::make_shared<Rect>(area.width, 0.0f));
-    touchArea->fill = rowGrey;
+    touchArea->fill = DesignTokens::GreyChefRow.color();
     touchArea->alpha = rowRestAlpha;
     touchArea->y = top;
 
@@ -100,17 +105,17 @@ void M9_kochpaten::layOutChef(const MentorRow& chef)
                                                       TextStyle{design.myFonts.sansBold, design.fontSize.listTitle1},
                                                       textWidth));
     name->color = DesignTokens::Green100dark20.color();
-    name->alpha = 0.9f;
+    name->alpha = nameAlpha;
     name->x = design.screenPadding.left;
-    name->y = top + 6.0f;
+    name->y = top + nameTop;
 
     auto description = content.insert(std::make_shared<Text>(
         engine, chef.description, TextStyle{design.myFonts.sansRegular, design.fontSize.listTitle2}, textWidth));
     description->color = design.Mehr.textFontColor.color();
     description->x = design.screenPadding.left;
-    description->y = name->y + name->height() + 3.0f;
+    description->y = name->y + name->height() + descriptionGap;
 
-    const float height = 6.0f + name->height() + 3.0f + description->height() + 7.0f;
+    const float height = nameTop + name->height() + descriptionGap + description->height() + rowBottomPadding;
     touchArea->setSize(area.width, height);
 
     auto arrow = content.insert(std::make_shared<Image>("images/icon_list30_white.png", arrowSize, arrowSize));

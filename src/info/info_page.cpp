@@ -47,7 +47,7 @@ void followInfoLink(App& app, const std::string& url, const std::string& targetS
 }
 
 InfoPage::InfoPage(App& app, Group& sceneView, const Owner& owner, const SceneOptions& options, InfoPageFrame frame)
-    : app_(app), owner_(owner),
+    : app_(app), owner_(owner), layout_(layoutFor(app.device().isTablet)),
       frame_(sceneView, app.loop(), app.platform().touches(), app.design(), app.platform().contentArea(),
              frameSpec(app, options, std::move(frame)))
 {
@@ -62,9 +62,12 @@ TextPtr InfoPage::text(std::string_view text, const std::string& font, float siz
     return object;
 }
 
-std::string InfoPage::imageFolder() const
+InfoPage::Layout InfoPage::layoutFor(bool isTablet)
 {
-    return app_.device().isTablet ? "imagestablet/" : "images/";
+    if (isTablet) {
+        return {.imageFolder = "imagestablet/", .titleIconSize = 120.0f, .titleIconRightInset = 30.0f};
+    }
+    return {.imageFolder = "images/", .titleIconSize = 80.0f, .titleIconRightInset = 0.0f};
 }
 
 // The band behind the title, with the chapter icon at its top right; it ends 15 below
@@ -74,30 +77,31 @@ void InfoPage::infoTitleBlock(const InfoTitleBlock& block)
     const DesignTokens& design = app_.design();
     const ContentArea& area = app_.platform().contentArea();
     const float start = layoutCursor();
-    const bool tablet = app_.device().isTablet;
+    const Layout& l = layout_;
 
     auto band = content().insert(std::make_shared<Rect>(area.width, 0.0f));
     band->fill = design.Mehr.titleBg.color();
     band->y = design.scrollerLayout.LayoutStart;
 
-    const float iconSize = tablet ? 120.0f : 80.0f;
+    const float iconSize = l.titleIconSize;
     auto icon = content().insert(
-        std::make_shared<Image>(imageFolder() + "icon_mehr_titel_" + block.iconName + ".png", iconSize, iconSize));
+        std::make_shared<Image>(l.imageFolder + "icon_mehr_titel_" + block.iconName + ".png", iconSize, iconSize));
     icon->anchorX = 1.0f;
-    icon->x = tablet ? area.width - 30.0f : area.width;
-    icon->y = start - 10.0f;
+    icon->x = area.width - l.titleIconRightInset;
+    icon->y = start + l.titleIconTop;
 
-    const float wrap = design.layoutWidth - iconSize - 10.0f;
+    const float wrap = design.layoutWidth - iconSize - l.titleIconGap;
     auto title = text(block.title, design.myFonts.serifRegular, design.fontSize.screenTitle, wrap);
     title->color = white;
-    title->y = start - 5.0f;
+    title->y = start + l.titleTop;
     auto subtitle = text(block.subtitle, design.myFonts.sansItalic, design.fontSize.recipeCatTitle, wrap);
     subtitle->color = white;
-    subtitle->y = title->y + title->height() + 10.0f;
+    subtitle->y = title->y + title->height() + l.subtitleGap;
 
     const float subtitleBottom = subtitle->y + subtitle->height();
     const float iconBottom = icon->y + iconSize;
-    const float bandBottom = subtitleBottom > iconBottom ? subtitleBottom + 15.0f : iconBottom + 10.0f;
+    const float bandBottom =
+        subtitleBottom > iconBottom ? subtitleBottom + l.bandBelowSubtitle : iconBottom + l.bandBelowIcon;
     band->setSize(area.width, bandBottom - band->y);
     advance(bandBottom + block.gapAfter - layoutCursor());
 }
@@ -146,10 +150,10 @@ void InfoPage::addInfoImage(std::string_view file, std::optional<float> sourceWi
     const float ratioHeight = sourceHeight.value_or(design.layoutWidth * 0.5f);
     const float height = ratioWidth > 0.0f ? width * ratioHeight / ratioWidth : width * 0.5f;
 
-    std::string path = imageFolder() + passed;
+    std::string path = layout_.imageFolder + passed;
     const auto resource = app_.platform().files().pathFor(path, Folder::resource);
     if (!resource || !app_.platform().files().canRead(*resource)) {
-        path = imageFolder() + std::string(placeholderImage);
+        path = layout_.imageFolder + std::string(placeholderImage);
     }
     auto image = content().insert(std::make_shared<Image>(path, width, height));
     image->exactFile = true; // the page's size; its sharp "@" files belong to the image layer
@@ -172,7 +176,7 @@ void InfoPage::addInfoCaption(std::string_view caption)
     auto object = text(shown, design.myFonts.sansItalic, size, design.layoutWidth);
     object->color = design.Mehr.textFontColor.color();
     object->alpha = design.Mehr.imageSubTitle.alpha;
-    object->y = layoutCursor() - 10.0f;
+    object->y = layoutCursor() - layout_.captionRise;
     advance(object->height() + design.Mehr.typoPadding.belowHeading);
     captions_.push_back({object, std::string(shown)});
 }
@@ -181,7 +185,7 @@ void InfoPage::addInfoLink(const InfoLink& link)
 {
     const DesignTokens& design = app_.design();
     const float padding = design.buttonHeight.smallButtonPadding;
-    constexpr float restAlpha = 0.5f;
+    const float restAlpha = layout_.linkRestAlpha;
 
     auto background = content().insert(std::make_shared<Rect>(design.layoutWidth, 0.0f));
     background->fill = DesignTokens::Grey40.color();
@@ -192,7 +196,7 @@ void InfoPage::addInfoLink(const InfoLink& link)
     auto label = text(link.label, design.myFonts.sansBold, design.fontSize.baseFont,
                       design.layoutWidth - link.iconSize * 1.5f);
     label->color = DesignTokens::Orange100.color();
-    label->x += 10.0f;
+    label->x += layout_.linkLabelIndent;
     label->y = background->y + padding;
     background->setSize(design.layoutWidth, label->height() + 2.0f * padding);
 
@@ -204,14 +208,14 @@ void InfoPage::addInfoLink(const InfoLink& link)
 
     links_.push_back({background, link.url, link.targetScene, label, icon});
     wireLinkTouch(links_.back(), restAlpha, 1.0f);
-    advance(background->y + background->height() + linkGapAfter - layoutCursor());
+    advance(background->y + background->height() + layout_.linkGapAfter - layoutCursor());
 }
 
 void InfoPage::addInfoTextLinks(const std::vector<InfoTextLink>& run)
 {
     const DesignTokens& design = app_.design();
-    constexpr float iconSize = 15.0f;
-    constexpr float labelPadding = 2.0f;
+    const float iconSize = layout_.textLinkIconSize;
+    const float labelPadding = layout_.textLinkPadding;
     advance(-design.Mehr.typoPadding.belowParagraph);
     for (const InfoTextLink& link : run) {
         auto background = content().insert(std::make_shared<Rect>(design.layoutWidth, 0.0f));
@@ -228,7 +232,7 @@ void InfoPage::addInfoTextLinks(const std::vector<InfoTextLink>& run)
 
         auto icon = content().insert(std::make_shared<Image>("images/icon_bu_wwwlink.png", iconSize, iconSize));
         icon->tint = black;
-        icon->alpha = 0.3f;
+        icon->alpha = layout_.textLinkIconAlpha;
         const float inset = (background->height() - iconSize) * 0.5f;
         icon->x = background->x + background->width() - inset - iconSize;
         icon->y = background->y + inset;
@@ -256,7 +260,7 @@ void InfoPage::wireLinkTouch(const InfoLinkRecord& link, float restAlpha, float 
 
 float InfoPage::infoPageEnd()
 {
-    advance(pageEndGap);
+    advance(layout_.pageEndGap);
     return closePage();
 }
 

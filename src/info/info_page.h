@@ -88,8 +88,6 @@ struct InfoPageFrame {
 // The touches' tweens belong to `owner` (the scene), so none outlives the page.
 class InfoPage {
 public:
-    static constexpr float linkGapAfter = 30.0f;
-    static constexpr float pageEndGap = 60.0f;
     static constexpr float linkHandOverDistance = 10.0f;
     static constexpr double linkFadeMs = 200.0;
 
@@ -124,12 +122,34 @@ public:
     const std::vector<InfoLinkRecord>& links() const { return links_; }
 
 private:
+    // Sizes in content units; the fields with a value here are the same on every device.
+    struct Layout {
+        std::string imageFolder;
+        float titleIconSize;
+        float titleIconRightInset; // from the screen's right edge
+        float titleIconTop = -10.0f; // from the block's start
+        float titleTop = -5.0f;
+        float titleIconGap = 10.0f; // between the texts' wrap width and the icon
+        float subtitleGap = 10.0f;
+        float bandBelowSubtitle = 15.0f;
+        float bandBelowIcon = 10.0f;
+        float captionRise = 10.0f; // into the gap below the image
+        float linkLabelIndent = 10.0f;
+        float linkRestAlpha = 0.5f;
+        float linkGapAfter = 30.0f;
+        float textLinkIconSize = 15.0f;
+        float textLinkPadding = 2.0f;
+        float textLinkIconAlpha = 0.3f;
+        float pageEndGap = 60.0f;
+    };
+    static Layout layoutFor(bool isTablet);
+
     TextPtr text(std::string_view text, const std::string& font, float size, float wrapWidth);
-    std::string imageFolder() const;
     void wireLinkTouch(const InfoLinkRecord& link, float restAlpha, float pressedAlpha);
 
     App& app_;
     const Owner& owner_;
+    Layout layout_;
     PageScroller frame_;
     std::vector<TextPtr> headings_;
     std::vector<TextPtr> paragraphs_;

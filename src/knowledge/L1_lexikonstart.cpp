@@ -33,7 +33,6 @@ constexpr float noteBelowTitle = 10.0f;
 constexpr float headerBelowNote = 15.0f;
 constexpr float iconMargin = 10.0f; // kept free between the title and the icon
 constexpr float labelMargin = 20.0f;
-constexpr float tabletLabelDrop = 3.0f;
 constexpr float arrowSize = 15.0f;
 constexpr float listFriction = 0.972f;
 constexpr float listSpeedLimit = 4.0f;
@@ -44,8 +43,19 @@ constexpr std::size_t headerRow = 0;
 } // namespace
 
 L1_lexikonstart::L1_lexikonstart(App& app, const std::string& sceneName)
-    : Scene(sceneName), app_(app), options_(lexiconListOptions(sceneName))
+    : Scene(sceneName), app_(app), options_(lexiconListOptions(sceneName)),
+      layout_(layoutFor(app.device().isTablet, app.platform().contentArea().scale))
 {
+}
+
+L1_lexikonstart::Layout L1_lexikonstart::layoutFor(bool isTablet, float scale)
+{
+    if (isTablet) {
+        return {.imageFolder = "imagestablet/", .titleIconSize = 120.0f, .rowHeight = 44.0f, .labelDrop = 3.0f,
+                .arrowAnchorX = 1.0f, .dividerInMargins = true, .dividerHeight = 2.0f};
+    }
+    return {.imageFolder = "images/", .titleIconSize = 80.0f, .rowHeight = 36.0f, .labelDrop = 0.0f,
+            .arrowAnchorX = 0.5f, .dividerInMargins = false, .dividerHeight = 2.0f * scale};
 }
 
 void L1_lexikonstart::onCreate()
@@ -67,10 +77,9 @@ void L1_lexikonstart::onCreate()
                                                                      .speedLimit = listSpeedLimit},
                                                           .rowDelayMs = rowDelayMs});
     table_->setRowRenderer([this](const TableRow& row) { drawRow(row); });
-    const float rowHeight = app_.device().isTablet ? 44.0f : 36.0f;
     table_->insertRow(headerHeight, DesignTokens::Green100.color());
     for (std::size_t i = 0; i < lexicondata().lexiconListButton.size(); ++i) {
-        table_->insertRow(rowHeight, DesignTokens::Green20.color());
+        table_->insertRow(layout_.rowHeight, DesignTokens::Green20.color());
     }
     tableRowTouch(*table_, app_.loop(), owner(),
                   {.pressedAlpha = rowHighlightAlpha,
@@ -108,11 +117,10 @@ L1_lexikonstart::Header L1_lexikonstart::layOutHeader(Group& into, float titleTo
 {
     const DesignTokens& design = app_.design();
     const auto& engine = app_.platform().textEngine();
-    const bool tablet = app_.device().isTablet;
-    const float iconSize = tablet ? 120.0f : 80.0f;
+    const float iconSize = layout_.titleIconSize;
     Header header{};
-    header.icon = into.insert(std::make_shared<Image>(
-        std::string(tablet ? "imagestablet/" : "images/") + "icon_titel_lexikon.png", iconSize, iconSize));
+    header.icon =
+        into.insert(std::make_shared<Image>(layout_.imageFolder + "icon_titel_lexikon.png", iconSize, iconSize));
     header.icon->anchorX = 1.0f;
     header.icon->x = app_.platform().contentArea().width;
     header.icon->y = design.screenPadding.top;
@@ -150,7 +158,6 @@ void L1_lexikonstart::drawRow(const TableRow& row)
 void L1_lexikonstart::drawListRow(const TableRow& row, const LexiconListButton& record)
 {
     const DesignTokens& design = app_.design();
-    const bool tablet = app_.device().isTablet;
     const float contentWidth = app_.platform().contentArea().width;
     row.view.insert(pageRect(row.width, row.height, DesignTokens::Green20.color()));
     auto highlight = row.view.insert(pageRect(row.width, row.height, DesignTokens::Green100.color()));
@@ -161,18 +168,18 @@ void L1_lexikonstart::drawListRow(const TableRow& row, const LexiconListButton& 
                                           design.fontSize.listTitle1, black, design.layoutWidth - labelMargin));
     label->anchorY = 0.5f;
     label->x = design.screenPadding.left;
-    label->y = row.height / 2.0f + (tablet ? tabletLabelDrop : 0.0f);
+    label->y = row.height / 2.0f + layout_.labelDrop;
 
     auto arrow = row.view.insert(std::make_shared<Image>("images/icon_list30_white.png", arrowSize, arrowSize));
     arrow->tint = DesignTokens::Green100dark10.color();
-    arrow->anchorX = tablet ? 1.0f : 0.5f;
+    arrow->anchorX = layout_.arrowAnchorX;
     arrow->anchorY = 0.5f;
     arrow->x = contentWidth - design.screenPadding.right;
     arrow->y = row.height / 2.0f;
 
-    const float dividerLeft = tablet ? design.screenPadding.left : 0.0f;
-    const float dividerWidth = tablet ? design.layoutWidth : row.width;
-    const float dividerHeight = tablet ? 2.0f : 2.0f * app_.platform().contentArea().scale;
+    const float dividerLeft = layout_.dividerInMargins ? design.screenPadding.left : 0.0f;
+    const float dividerWidth = layout_.dividerInMargins ? design.layoutWidth : row.width;
+    const float dividerHeight = layout_.dividerHeight;
     auto top = row.view.insert(pageRect(dividerWidth, dividerHeight, white));
     top->x = dividerLeft;
     // The list's last entry closes with a divider below it. Rows are drawn while the

@@ -31,6 +31,18 @@ public:
     TableView& table() { return *table_; }
 
 private:
+    // Sizes in content units, by device class.
+    struct Layout {
+        std::string imageFolder;
+        float titleIconSize;
+        float rowHeight;
+        float labelDrop;          // below the row's middle
+        float arrowAnchorX;
+        bool dividerInMargins;    // the dividers span the layout width, else the row's
+        float dividerHeight;
+    };
+    static Layout layoutFor(bool isTablet, float scale);
+
     // The header block's parts; `titleTop` is where the title's top lies in the row.
     struct Header {
         TextPtr title;
@@ -45,6 +57,7 @@ private:
 
     App& app_;
     SceneOptions options_;
+    Layout layout_;
     TableViewPtr table_;
 };
 

@@ -5,6 +5,7 @@
 #include "planner/planner_page_parts.h"
 #include "planner/planner_row_edits.h"
 #include "planner/planner_rows.h"
+#include "planner/text_heights.h"
 #include "shell/app.h"
 #include "shell/touch/fading_press.h"
 #include "shell/text/uppercase.h"
@@ -96,6 +97,8 @@ void P1_planer::resetPage()
     view().removeAll();
     plannerRow_.clear();
     rowViews_.clear();
+    builtRows_.clear();
+    rowsLayer_.reset();
     pendingGroup_.reset();
     buttonBlock_.reset();
 }
@@ -116,12 +119,18 @@ void P1_planer::buildPage()
         page_->advance(emptyState_->height() + layout_.rowsBelowCountBox);
     } else {
         emptyState_->isVisible = false;
-        layOutRows(rowsTop);
+        placeRows(rowsTop);
         layOutButtonBlock(page_->y());
     }
     filler_ = page_->finish();
     contentHeight_ = page_->scrollView().contentHeight();
     fillCountLines();
+    page_->scrollView().setMoveListener([this, alive = owner().token()] {
+        if (!alive.expired()) {
+            buildRowsNearView();
+        }
+    });
+    buildRowsNearView();
 }
 
 TextPtr P1_planer::text(const std::string& content, const std::string& font, float size, Color color,
@@ -215,43 +224,119 @@ void P1_planer::layOutEmptyState(float top)
 
 // Each row at its place, groups a gap apart (with the group bottom on tablets).
 // A header that grew to fit its texts gives up its grown height when it goes, so
-// the rows below close the gap exactly.
-void P1_planer::layOutRows(float top)
+// the rows below close the gap exactly. Only the places are worked out here: a
+// header's texts are measured, not laid out, and the rows are built as they come
+// near the view, so a long list opens at the cost of its first screens.
+void P1_planer::placeRows(float top)
 {
     const PlannerListSizes& sizes = layout_.list;
+    const HeaderTexts texts = headerTexts();
+    const auto& engine = app_.platform().textEngine();
+    TextHeights titles(engine, texts.title, texts.width);
+    TextHeights subtitles(engine, texts.subtitle, texts.width);
+    Platform& platform = app_.platform();
+    const auto draw = [&platform] { return static_cast<float>(platform.uniformRandom()); };
+    rowsLayer_ = page_->content().insert(std::make_shared<Group>());
+    rowViews_.reserve(plannerRow_.size());
     float y = top;
     for (std::size_t i = 0; i < plannerRow_.size(); ++i) {
         PlannerRow& row = plannerRow_[i];
-        RowView view = row.isHeader() ? headerView(i) : entryView(i);
-        if (row.isHeader() && i > 0) {
-            y += sizes.groupBottom + sizes.groupGap;
-        }
+        RowView view;
         if (row.isHeader()) {
-            row.itemHeight += view.group->height() - sizes.divider - sizes.headerHeight;
+            view.band = headerBand(titles.of(transformStringToUppercase(row.title)), subtitles.of(row.title2));
+            if (i > 0) {
+                y += sizes.groupBottom + sizes.groupGap;
+            }
+            row.itemHeight += view.band + sizes.divider - sizes.divider - sizes.headerHeight;
+        } else {
+            view.band = sizes.entryHeight;
+            view.strikeDrop = draw();
+            view.strikeShift = draw();
         }
         view.y = y;
-        view.group->y = y;
-        y += view.group->height();
-        page_->content().insert(view.group);
-        rowViews_.push_back(std::move(view));
+        y += view.band + sizes.divider;
+        rowViews_.push_back(view);
     }
     page_->advance(y - page_->y());
 }
 
-P1_planer::RowView P1_planer::headerView(std::size_t i)
+P1_planer::HeaderTexts P1_planer::headerTexts() const
 {
     const DesignTokens& d = app_.design();
+    return HeaderTexts{.title = {d.myFonts.sansBold, d.fontSize.listTitle1},
+                       .subtitle = {d.myFonts.sansRegular, d.fontSize.listTitle2},
+                       .width = layout_.width - layout_.left - layout_.right - layout_.closeSquare - 5};
+}
+
+// At least the header height; more when the title and the subtitle under it need it.
+float P1_planer::headerBand(float titleHeight, float subtitleHeight) const
+{
+    const float subtitleTop = layout_.headerTextTop + titleHeight;
+    return std::max(layout_.list.headerHeight, subtitleTop + subtitleHeight + layout_.headerTextBottom);
+}
+
+// The visible part of the content with one view height above and below it, and
+// `reachAbove` more above.
+P1_planer::Span P1_planer::nearView(float reachAbove) const
+{
+    const ScrollView& scroller = page_->scrollView();
+    const float top = -scroller.contentOffset();
+    const float height = scroller.viewHeight();
+    return Span{.from = top - height - reachAbove, .to = top + 2 * height};
+}
+
+// Whether the row, standing at `y`, reaches into the span.
+bool P1_planer::reaches(const RowView& view, float y, Span span) const
+{
+    return y <= span.to && y + view.band + layout_.list.divider >= span.from;
+}
+
+void P1_planer::buildRowsNearView()
+{
+    const Span span = nearView(0);
+    for (std::size_t i = 0; i < rowViews_.size(); ++i) {
+        const RowView& view = rowViews_[i];
+        if (!plannerRow_[i].isRemoved() && view.y > span.to) {
+            break; // the rows still on the page stand in order
+        }
+        if (!view.group && reaches(view, view.y, span)) {
+            buildRow(i);
+        }
+    }
+}
+
+// Builds the row where it stands and puts it among the built rows in row order;
+// a row that is gone or going is not built.
+void P1_planer::buildRow(std::size_t i)
+{
+    RowView& view = rowViews_[i];
+    if (view.group || view.faded || plannerRow_[i].isRemoved()) {
+        return;
+    }
+    if (plannerRow_[i].isHeader()) {
+        buildHeader(i);
+    } else {
+        buildEntry(i);
+    }
+    view.group->y = view.y;
+    const auto at = std::lower_bound(builtRows_.begin(), builtRows_.end(), i);
+    rowsLayer_->insertAt(static_cast<std::size_t>(at - builtRows_.begin()), view.group);
+    builtRows_.insert(at, i);
+}
+
+void P1_planer::buildHeader(std::size_t i)
+{
+    const HeaderTexts texts = headerTexts();
     const PlannerRow& row = plannerRow_[i];
-    const float textWidth = layout_.width - layout_.left - layout_.right - layout_.closeSquare - 5;
-    auto title = text(transformStringToUppercase(row.title), d.myFonts.sansBold, d.fontSize.listTitle1,
-                      DesignTokens::Orange100dark20.color(), textWidth);
-    auto subtitle = text(row.title2, d.myFonts.sansRegular, d.fontSize.listTitle2, black, textWidth);
+    RowView& view = rowViews_[i];
+    auto title = text(transformStringToUppercase(row.title), texts.title.font, texts.title.size,
+                      DesignTokens::Orange100dark20.color(), texts.width);
+    auto subtitle = text(row.title2, texts.subtitle.font, texts.subtitle.size, black, texts.width);
     title->x = layout_.left;
     title->y = layout_.headerTextTop;
     subtitle->x = layout_.left;
     subtitle->y = title->y + title->height();
-    const float height =
-        std::max(layout_.list.headerHeight, subtitle->y + subtitle->height() + layout_.headerTextBottom);
+    const float height = view.band;
 
     auto group = std::make_shared<Group>();
     group->insert(filledRect(layout_.width, height, DesignTokens::Orange20.color()));
@@ -275,15 +360,15 @@ P1_planer::RowView P1_planer::headerView(std::size_t i)
     if (recipeID != 0) {
         pressable(group, highlight, headerPressAlpha, headerPressMs, [this, recipeID] { openRecipe(recipeID); });
     }
-    return RowView{.group = group};
+    view.group = group;
 }
 
-P1_planer::RowView P1_planer::entryView(std::size_t i)
+void P1_planer::buildEntry(std::size_t i)
 {
     const DesignTokens& d = app_.design();
-    Platform& platform = app_.platform();
     const PlannerRow& row = plannerRow_[i];
-    const float height = layout_.list.entryHeight;
+    RowView& view = rowViews_[i];
+    const float height = view.band;
     auto group = std::make_shared<Group>();
     auto highlight = group->insert(filledRect(layout_.width, height, DesignTokens::Orange20.color()));
     highlight->alpha = 0;
@@ -299,7 +384,7 @@ P1_planer::RowView P1_planer::entryView(std::size_t i)
     icon->x = iconX;
     icon->y = (height - layout_.entryIcon) / 2;
 
-    // The hand-drawn strike: its place varies a little from row to row, drawn once.
+    // The hand-drawn strike: its place varies a little from row to row.
     const float length = std::min(static_cast<float>(row.numchar) * layout_.strikePerCharacter,
                                   layout_.strikeMaxLength);
     auto strike = group->insert(
@@ -307,15 +392,15 @@ P1_planer::RowView P1_planer::entryView(std::size_t i)
     strike->tint = DesignTokens::Orange100dark20.color();
     strike->alpha = 0.6f;
     strike->anchorY = 0.5f;
-    const auto draw = [&platform] { return static_cast<float>(platform.uniformRandom()); };
-    strike->y = height / 2 - layout_.strikeRise + draw() * layout_.strikeDropJitter;
-    strike->x = layout_.left + layout_.strikeStart + draw() * layout_.strikeStartJitter;
+    strike->y = height / 2 - layout_.strikeRise + view.strikeDrop * layout_.strikeDropJitter;
+    strike->x = layout_.left + layout_.strikeStart + view.strikeShift * layout_.strikeStartJitter;
     strike->isVisible = row.buy == 0;
 
     auto divider = group->insert(filledRect(layout_.width, layout_.list.divider, DesignTokens::Grey40.color()));
     divider->y = height;
     pressable(group, highlight, 1, pressFadeMs, [this, i] { tapEntry(i); });
-    return RowView{.group = group, .strike = strike};
+    view.group = group;
+    view.strike = strike;
 }
 
 GroupPtr P1_planer::button(const std::string& label, float width, float height, const ButtonGradient& fill,
@@ -455,7 +540,9 @@ void P1_planer::showRowsBuy(const std::vector<std::size_t>& rows, int buy)
 {
     setRowsBuy(plannerRow_, rows, buy);
     for (const std::size_t j : rows) {
-        rowViews_[j].strike->isVisible = buy == 0;
+        if (const ImagePtr& strike = rowViews_[j].strike) {
+            strike->isVisible = buy == 0;
+        }
     }
 }
 
@@ -509,26 +596,42 @@ void P1_planer::clearMarkedEntries()
     app_.loop().after(compactionDelayMs, [this] { compactPlannerRows(); }, owner());
 }
 
-// The rows stop taking touches at once, fade, and are hidden once faded.
+// The rows stop taking touches at once, fade, and are hidden once faded; a row
+// not yet built stays unbuilt.
 void P1_planer::fadeRows(const std::vector<std::size_t>& indices, float alpha, double timeMs)
 {
     for (const std::size_t i : indices) {
-        fadeAndHide(app_.loop(), rowViews_[i].group, alpha, timeMs, owner());
+        RowView& view = rowViews_[i];
+        view.faded = true;
+        if (view.group) {
+            fadeAndHide(app_.loop(), view.group, alpha, timeMs, owner());
+        }
     }
 }
 
 // Rows slide to where they stand once the removed rows are gone: each target is
-// absolute, so slides that overlap still end in place. The block follows up to its
-// pin, the filler stays under the block, and the page shortens without moving
-// before it scrolls back to its new end.
+// absolute, so slides that overlap still end in place. A row not yet built that
+// the slide brings near the view (or near where the view scrolls back to) is built
+// at its old place first, so it slides in with the others. The block follows up
+// to its pin, the filler stays under the block, and the page shortens without
+// moving before it scrolls back to its new end.
 void P1_planer::compactPlannerRows()
 {
     EventLoop& loop = app_.loop();
     const Compaction compaction = compactRows(plannerRow_, pendingGroup_);
+    const Span span = nearView(compaction.shift);
+    for (const RowShift& move : compaction.moved) {
+        const RowView& view = rowViews_[move.row];
+        if (!view.group && reaches(view, view.y - move.shift, span)) {
+            buildRow(move.row);
+        }
+    }
     for (const RowShift& move : compaction.moved) {
         RowView& view = rowViews_[move.row];
         view.y -= move.shift;
-        loop.tween(view.group, {.timeMs = slideMs, .y = view.y}, owner());
+        if (view.group) {
+            loop.tween(view.group, {.timeMs = slideMs, .y = view.y}, owner());
+        }
     }
     if (compaction.shift > 0 && buttonBlock_) {
         blockY_ = std::max(blockY_ - compaction.shift, blockPinnedY_);

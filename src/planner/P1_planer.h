@@ -49,7 +49,8 @@ public:
     void onWillExit() override;
     void onDidExit() override;
 
-    // What the page shows, for tests.
+    // What the page shows, for tests. A row's view and strike are null until the
+    // row first comes near the visible part of the page.
     const std::vector<PlannerRow>& rows() const { return plannerRow_; }
     const GroupPtr& rowView(std::size_t i) const { return rowViews_.at(i).group; }
     const ImagePtr& strikeOf(std::size_t i) const { return rowViews_.at(i).strike; }
@@ -59,10 +60,26 @@ public:
     ScrollView& scrollView() { return page_->scrollView(); }
 
 private:
+    // A row's place on the page, known for every row once the page is built; its
+    // display objects are built when it first comes near the visible part.
     struct RowView {
-        GroupPtr group;
-        ImagePtr strike; // entry rows only
-        float y = 0;     // where the row stands once every slide has ended
+        GroupPtr group;        // null until built
+        ImagePtr strike;       // entry rows only, once built
+        float y = 0;           // where the row stands once every slide has ended
+        float band = 0;        // its height above the divider
+        float strikeDrop = 0;  // entry rows: the strike's two random offsets (0 to 1),
+        float strikeShift = 0; // drawn in row order when the page is built
+        bool faded = false;    // a removal faded it before it was built: it never is
+    };
+    struct HeaderTexts {
+        TextStyle title;
+        TextStyle subtitle;
+        float width = 0; // both wrap at it
+    };
+    // A stretch of the page's content, top to bottom.
+    struct Span {
+        float from = 0;
+        float to = 0;
     };
 
     void resetPage();
@@ -70,10 +87,16 @@ private:
     void layOutHeaderBand();
     void layOutCountBox();
     void layOutEmptyState(float top);
-    void layOutRows(float top);
+    void placeRows(float top);
+    HeaderTexts headerTexts() const;
+    float headerBand(float titleHeight, float subtitleHeight) const;
+    Span nearView(float reachAbove) const;
+    bool reaches(const RowView& view, float y, Span span) const;
+    void buildRowsNearView();
+    void buildRow(std::size_t i);
+    void buildHeader(std::size_t i);
+    void buildEntry(std::size_t i);
     void layOutButtonBlock(float rowsBottom);
-    RowView headerView(std::size_t i);
-    RowView entryView(std::size_t i);
     GroupPtr button(const std::string& label, float width, float height, const ButtonGradient& fill,
                     std::function<void()> action);
     void pressable(const GroupPtr& control, const DisplayObjectPtr& highlight, float pressedAlpha, double pressMs,
@@ -101,6 +124,8 @@ private:
     PlannerLayout layout_;
     std::vector<PlannerRow> plannerRow_;
     std::vector<RowView> rowViews_;
+    GroupPtr rowsLayer_;                 // the built rows, in row order
+    std::vector<std::size_t> builtRows_; // their indices, ascending
     std::optional<std::int64_t> pendingGroup_;
     std::unique_ptr<PageScroller> page_;
     TextPtr countLine1_;

@@ -11,6 +11,8 @@ namespace olv {
 
 // Sizes of the phone and the tablet column.
 struct P2_zutaten::Layout {
+    const char* imageFolder;
+    float lineThickness;
     float bandHeight;
     float icon;
     float lineLeft;
@@ -30,15 +32,15 @@ struct P2_zutaten::Layout {
     float otherFieldRise;
     float otherFieldFont; // of the placeholder's size
 
-    static Layout of(bool tablet)
+    static Layout of(bool tablet, float px)
     {
         if (tablet) {
-            return {.bandHeight = 80, .icon = 60, .lineLeft = 154, .lineAboveBandBottom = 20,
+            return {.imageFolder = "imagestablet/", .lineThickness = 2, .bandHeight = 80, .icon = 60, .lineLeft = 154, .lineAboveBandBottom = 20,
                     .placeholderLeft = 164, .placeholderTop = 28, .placeholderFont = 1.5f, .columnWidth = 144,
                     .buttonHeight = 50, .listLeft = 154, .listBottomInset = 20, .rowHeight = 40, .rowTextDrop = 3,
                     .iosFieldRise = 16, .otherFieldLeft = 9, .otherFieldRise = 16, .otherFieldFont = 1.06f};
         }
-        return {.bandHeight = 50, .icon = 40, .lineLeft = 100, .lineAboveBandBottom = 10, .placeholderLeft = 110,
+        return {.imageFolder = "images/", .lineThickness = 2 * px, .bandHeight = 50, .icon = 40, .lineLeft = 100, .lineAboveBandBottom = 10, .placeholderLeft = 110,
                 .placeholderTop = 15, .placeholderFont = 1.25f, .columnWidth = 90, .buttonHeight = 30,
                 .listLeft = 100, .listBottomInset = 15, .rowHeight = 30, .rowTextDrop = 0, .iosFieldRise = 11,
                 .otherFieldLeft = 100, .otherFieldRise = 9, .otherFieldFont = 1.12f};
@@ -93,18 +95,18 @@ void P2_zutaten::onWillExit()
 void P2_zutaten::buildHeader()
 {
     const DesignTokens& d = app_.design();
-    const Layout l = Layout::of(tablet_);
+    const Layout l = Layout::of(tablet_, px_);
     const float width = app_.platform().contentArea().width;
     const float top = d.screenOffset.top;
     auto band = view().insert(colouredRect(width, l.bandHeight, DesignTokens::Orange20.color()));
     band->y = top;
-    const std::string folder = tablet_ ? "imagestablet/" : "images/";
-    auto icon = view().insert(std::make_shared<Image>(folder + "icon_titel_addzutat.png", l.icon, l.icon));
+    auto icon = view().insert(
+        std::make_shared<Image>(std::string(l.imageFolder) + "icon_titel_addzutat.png", l.icon, l.icon));
     icon->tint = DesignTokens::Orange100dark10.color();
     icon->x = 10;
     icon->y = top + (l.bandHeight - l.icon) / 2;
 
-    const float thickness = tablet_ ? 2 : 2 * px_;
+    const float thickness = l.lineThickness;
     const float lineWidth = width - 10 - l.lineLeft;
     const float lineTop = top + l.bandHeight - l.lineAboveBandBottom;
     auto line = view().insert(colouredRect(lineWidth, thickness, DesignTokens::Orange100dark20.color()));
@@ -117,7 +119,7 @@ void P2_zutaten::buildHeader()
     const float fontSize = d.fontSize.baseFont * l.placeholderFont;
     placeholder_ = view().insert(std::make_shared<Text>(app_.platform().textEngine(), placeholderText,
                                                         TextStyle{d.myFonts.sansRegular, fontSize}, lineWidth));
-    placeholder_->color = Color{0, 0, 0, 0.5f};
+    placeholder_->color = DesignTokens::PlaceholderText;
     placeholder_->x = l.placeholderLeft;
     placeholder_->y = top + l.placeholderTop;
 
@@ -138,12 +140,12 @@ void P2_zutaten::buildHeader()
 void P2_zutaten::buildLetterColumn()
 {
     const DesignTokens& d = app_.design();
-    const Layout l = Layout::of(tablet_);
+    const Layout l = Layout::of(tablet_, px_);
     const float top = d.screenOffset.top + l.bandHeight;
     const float height = d.layoutHeight - l.bandHeight;
     auto column = view().insert(colouredRect(l.columnWidth, height, DesignTokens::Orange20.color()));
     column->y = top;
-    const float thickness = tablet_ ? 2 : 2 * px_;
+    const float thickness = l.lineThickness;
     const auto separator = [&](float y) {
         auto rect = view().insert(colouredRect(l.columnWidth - 20, thickness, DesignTokens::Orange100dark20.color()));
         rect->alpha = 0.4f;
@@ -180,7 +182,7 @@ void P2_zutaten::buildLetterColumn()
 void P2_zutaten::buildSuggestionList()
 {
     const DesignTokens& d = app_.design();
-    const Layout l = Layout::of(tablet_);
+    const Layout l = Layout::of(tablet_, px_);
     const float width = app_.platform().contentArea().width;
     const float top = d.screenOffset.top + l.bandHeight;
     const float height = d.layoutHeight - l.bandHeight;
@@ -205,7 +207,7 @@ void P2_zutaten::buildSuggestionList()
                                 .pressFadeMs = rowPressFadeMs,
                                 .scrollFadeMs = rowScrollFadeMs});
     view().insert(list_);
-    fillList(currentGroup_, l.rowHeight + (tablet_ ? 2 : 2 * px_));
+    fillList(currentGroup_, l.rowHeight + l.lineThickness);
 
     auto shadow = view().insert(std::make_shared<Image>("images/shadow_top_10.png", width - l.columnWidth, 3));
     shadow->x = l.columnWidth;
@@ -216,7 +218,7 @@ void P2_zutaten::buildSuggestionList()
 void P2_zutaten::buildDimLayer()
 {
     const DesignTokens& d = app_.design();
-    const Layout l = Layout::of(tablet_);
+    const Layout l = Layout::of(tablet_, px_);
     dim_ = view().insert(colouredRect(app_.platform().contentArea().width, d.layoutHeight - l.bandHeight, black));
     dim_->y = d.screenOffset.top + l.bandHeight;
     dim_->alpha = 0;
@@ -324,7 +326,7 @@ void P2_zutaten::chooseLetterGroup(std::size_t group)
         return;
     }
     currentGroup_ = group;
-    const float rowHeight = Layout::of(tablet_).rowHeight;
+    const float rowHeight = Layout::of(tablet_, px_).rowHeight;
     fadeTo(list_, listFadedAlpha, listFadeOutMs, [this, group, rowHeight] {
         fillList(group, rowHeight);
         fadeTo(list_, 1, listFadeInMs);
@@ -348,6 +350,7 @@ void P2_zutaten::drawRow(const TableRow& row)
         return;
     }
     const DesignTokens& d = app_.design();
+    const Layout l = Layout::of(tablet_, px_);
     auto highlight = row.view.insert(colouredRect(row.width, row.height, DesignTokens::Orange80.color()));
     highlight->isVisible = false;
     auto title = row.view.insert(std::make_shared<Text>(app_.platform().textEngine(), (*shown_)[row.index].title_pl,
@@ -355,12 +358,12 @@ void P2_zutaten::drawRow(const TableRow& row)
     title->color = black;
     title->alpha = 0.8f;
     title->x = 10;
-    title->y = (row.height - title->height()) / 2 + (tablet_ ? 3 : 0);
+    title->y = (row.height - title->height()) / 2 + l.rowTextDrop;
     auto icon = row.view.insert(std::make_shared<Image>("images/icon_list30_white.png", 15, 15));
     icon->tint = DesignTokens::Orange100dark20.color();
     icon->x = row.width - 15;
     icon->y = (row.height - 15) / 2;
-    const float thickness = tablet_ ? 2 : 2 * px_;
+    const float thickness = l.lineThickness;
     row.view.insert(colouredRect(row.width, thickness, DesignTokens::Orange100dark20.color()));
     if (row.index + 1 == shown_->size()) {
         auto bottom = row.view.insert(colouredRect(row.width, thickness, DesignTokens::Orange100dark20.color()));

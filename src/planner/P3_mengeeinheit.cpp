@@ -14,16 +14,26 @@ constexpr float titleBandHeight = 50;
 constexpr float titleBandPadding = 8; // above and below a title of two lines
 constexpr float shadowHeight = 5;
 constexpr float confirmSize = 160;
+constexpr float shadedBandAlpha = 0.2f; // the bands above and below the chosen row
+constexpr float shadowAlpha = 0.3f;
 
 } // namespace
 
 P3_mengeeinheit::P3_mengeeinheit(App& app)
     : Scene("P3_mengeeinheit"), app_(app),
       options_(addingSceneOptions("Menge und Einheit wählen", app.scenes().activeSceneName())),
-      tablet_(app.device().isTablet), pitch_(tablet_ ? 40.0f : 24.0f),
-      pickerHeight_(app.design().layoutHeight * (tablet_ ? 0.75f : 0.5f)), overscrollRows_(tablet_ ? 1.0f : 0.5f),
-      settleMs_(tablet_ ? 500 : 100)
+      layout_(layoutFor(app.device().isTablet)), pickerHeight_(app.design().layoutHeight * layout_.pickerShare)
 {
+}
+
+P3_mengeeinheit::Layout P3_mengeeinheit::layoutFor(bool isTablet)
+{
+    if (isTablet) {
+        return {.pitch = 40.0f, .pickerShare = 0.75f, .overscrollRows = 1.0f, .settleMs = 500, .drumGap = 20.0f,
+                .titleFontFactor = 1.0f};
+    }
+    return {.pitch = 24.0f, .pickerShare = 0.5f, .overscrollRows = 0.5f, .settleMs = 100, .drumGap = 10.0f,
+            .titleFontFactor = 1.5f};
 }
 
 // Bottom to top: the backdrop, the picker with its drums, the title band, the bottom area and the icon.
@@ -48,7 +58,7 @@ void P3_mengeeinheit::buildPicker(float top)
 {
     const float width = app_.platform().contentArea().width;
     const float middle = width / 2;
-    const float gap = tablet_ ? 20.0f : 10.0f;
+    const float gap = layout_.drumGap;
     auto ground = view().insert(colouredRect(width, pickerHeight_, white));
     ground->y = top;
 
@@ -63,22 +73,22 @@ void P3_mengeeinheit::buildPicker(float top)
     }
     buildDrum(unit_, unitLabels, middle + gap, width - middle - 2 * gap, TextAlign::left);
     amount_.chosen = startAmountRow;
-    amount_.group->y = top + drumOffsetOf(startAmountRow, pitch_);
+    amount_.group->y = top + drumOffsetOf(startAmountRow, layout_.pitch);
     unit_.area->x = -gap;
 
-    const float shaded = (pickerHeight_ - pitch_) / 2;
-    for (const float y : {top, top + shaded + pitch_}) {
+    const float shaded = (pickerHeight_ - layout_.pitch) / 2;
+    for (const float y : {top, top + shaded + layout_.pitch}) {
         auto band = view().insert(colouredRect(width, shaded, DesignTokens::Orange100.color()));
-        band->alpha = 0.2f;
+        band->alpha = shadedBandAlpha;
         band->y = y;
         band->isHitTestable = false;
     }
     auto topShadow = view().insert(std::make_shared<Image>("images/shadow_top_10.png", width, shadowHeight));
     topShadow->y = top;
-    topShadow->alpha = 0.3f;
+    topShadow->alpha = shadowAlpha;
     auto bottomShadow = view().insert(std::make_shared<Image>("images/shadow_bottom_10.png", width, shadowHeight));
     bottomShadow->y = top + pickerHeight_ - shadowHeight;
-    bottomShadow->alpha = 0.3f;
+    bottomShadow->alpha = shadowAlpha;
 }
 
 // Row i is centred at H / 2 + (i − 1) × p from the drum's top; the drum's touch area
@@ -93,15 +103,15 @@ void P3_mengeeinheit::buildDrum(Drum& drum, const std::vector<std::string>& labe
     drum.group->y = pickerTop_;
     const float halfWidth = app_.platform().contentArea().width / 2;
     drum.area = drum.group->insert(
-        colouredRect(halfWidth, pickerHeight_ + static_cast<float>(std::max<std::size_t>(drum.rows, 1) - 1) * pitch_,
-                   Color{0, 0, 0, 0}));
+        colouredRect(halfWidth, pickerHeight_ + static_cast<float>(std::max<std::size_t>(drum.rows, 1) - 1) * layout_.pitch,
+                   invisible));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         auto text = drum.group->insert(std::make_shared<Text>(app_.platform().textEngine(), labels[i],
                                                               TextStyle{d.myFonts.sansBold, d.fontSize.baseFont},
                                                               width, align));
         text->color = black;
         text->isHitTestable = false;
-        text->y = pickerHeight_ / 2 + static_cast<float>(i) * pitch_ - text->height() / 2;
+        text->y = pickerHeight_ / 2 + static_cast<float>(i) * layout_.pitch - text->height() / 2;
     }
     drum.area->touchListener = [this, &drum](const TouchEvent& e) { return onDrumTouch(drum, e); };
 }
@@ -117,7 +127,7 @@ void P3_mengeeinheit::buildTitleBand()
         return std::make_shared<Text>(app_.platform().textEngine(), app_.navigationState().addIngred.title,
                                       TextStyle{d.myFonts.sansBold, size}, d.layoutWidth, TextAlign::center);
     };
-    auto title = titleAt(d.fontSize.baseFont * (tablet_ ? 1.0f : 1.5f));
+    auto title = titleAt(d.fontSize.baseFont * layout_.titleFontFactor);
     // A title too long for one line takes the base font, in the whole lines the band holds.
     if (title->layout().lines.size() > 1) {
         title = titleAt(d.fontSize.baseFont);
@@ -175,15 +185,15 @@ bool P3_mengeeinheit::onDrumTouch(Drum& drum, const TouchEvent& event)
         break;
     case TouchPhase::moved: {
         const float offset = std::clamp(drum.heldOffset + (event.y - event.yStart),
-                                        drumOffsetMin(drum.rows, pitch_, overscrollRows_),
-                                        drumOffsetMax(pitch_, overscrollRows_));
+                                        drumOffsetMin(drum.rows, layout_.pitch, layout_.overscrollRows),
+                                        drumOffsetMax(layout_.pitch, layout_.overscrollRows));
         drum.group->y = pickerTop_ + offset;
         break;
     }
     case TouchPhase::ended:
     case TouchPhase::cancelled:
         app_.platform().touches().releaseFocus(event.id);
-        drum.chosen = drumRowAt(drumOffset(drum), pitch_, drum.rows);
+        drum.chosen = drumRowAt(drumOffset(drum), layout_.pitch, drum.rows);
         if (&drum == &amount_) {
             useUnitDrum(!amountRows().at(drum.chosen - 1).isWord());
         }
@@ -197,9 +207,9 @@ void P3_mengeeinheit::settle(Drum& drum)
 {
     Drum* settling = &drum;
     drum.settling = app_.loop().tween(drum.group,
-                                      {.timeMs = settleMs_,
+                                      {.timeMs = layout_.settleMs,
                                        .easing = Easing::outQuad,
-                                       .y = pickerTop_ + drumOffsetOf(drum.chosen, pitch_),
+                                       .y = pickerTop_ + drumOffsetOf(drum.chosen, layout_.pitch),
                                        .onComplete = [settling] { settling->settling.reset(); }},
                                       owner());
 }

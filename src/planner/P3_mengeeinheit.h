@@ -49,11 +49,22 @@ public:
     const Drum& amountDrum() const { return amount_; }
     const Drum& unitDrum() const { return unit_; }
     float drumOffset(const Drum& drum) const;
-    float pitch() const { return pitch_; }
+    float pitch() const { return layout_.pitch; }
     const ImagePtr& confirmIcon() const { return confirm_; }
     const std::vector<UnitRow>& units() const { return units_; }
 
 private:
+    // Sizes in content units and the drums' behaviour, by device class.
+    struct Layout {
+        float pitch;           // from one drum row to the next
+        float pickerShare;     // of the layout height
+        float overscrollRows;  // how far a drum may be pulled beyond its ends
+        double settleMs;
+        float drumGap;         // between each drum and the middle
+        float titleFontFactor; // of the base font, for a title of one line
+    };
+    static Layout layoutFor(bool isTablet);
+
     void buildPicker(float top);
     void buildDrum(Drum& drum, const std::vector<std::string>& labels, float left, float width, TextAlign align);
     void buildTitleBand();
@@ -65,12 +76,9 @@ private:
 
     App& app_;
     SceneOptions options_;
-    bool tablet_;
-    float pitch_;
+    Layout layout_;
     float pickerHeight_;
     float pickerTop_ = 0;
-    float overscrollRows_;
-    double settleMs_;
     std::vector<UnitRow> units_;
     Drum amount_;
     Drum unit_;

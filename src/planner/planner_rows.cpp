@@ -5,6 +5,7 @@
 #include "shell/text/amount_text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace olv {
 
@@ -54,17 +55,30 @@ PlannerRow entryRow(std::int64_t recipeID, const PlannerListEntry& entry, double
                       .clear = buy == 0 ? RowClear::marked : RowClear::kept};
 }
 
+// The planner entries of each recipe, in the order of the query.
+std::unordered_map<std::int64_t, std::vector<const PlannerListEntry*>> entriesByRecipe(
+    const std::vector<PlannerListEntry>& entries)
+{
+    std::unordered_map<std::int64_t, std::vector<const PlannerListEntry*>> byRecipe;
+    for (const PlannerListEntry& entry : entries) {
+        byRecipe[entry.recipeid].push_back(&entry);
+    }
+    return byRecipe;
+}
+
 } // namespace
 
 std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const PlannerListSizes& sizes)
 {
+    const auto byRecipe = entriesByRecipe(contents.entries);
     std::vector<PlannerRow> rows;
+    rows.reserve(contents.recipes.size() + contents.entries.size() + contents.ownEntries.size() + 1);
     for (const PlannerListRecipe& recipe : contents.recipes) {
         rows.push_back(headerRow(recipe.uid, recipe.title, plannerRecipeSubtitle(recipe), sizes));
         const double factor = portionFactor(static_cast<double>(recipe.portions), recipe.persons);
-        for (const PlannerListEntry& entry : contents.entries) {
-            if (entry.recipeid == recipe.uid) {
-                rows.push_back(entryRow(recipe.uid, entry, entry.amount * factor, sizes));
+        if (const auto entries = byRecipe.find(recipe.uid); entries != byRecipe.end()) {
+            for (const PlannerListEntry* entry : entries->second) {
+                rows.push_back(entryRow(recipe.uid, *entry, entry->amount * factor, sizes));
             }
         }
     }

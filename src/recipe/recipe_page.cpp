@@ -34,8 +34,19 @@ const std::string unavailableText = "Dieses Rezept ist nicht verfügbar.";
 } // namespace
 
 RecipePage::RecipePage(App& app, const RecipePageSource& source, const std::string& sceneName)
-    : Scene(sceneName), app_(app), source_(source), options_(recipePageOptions(source, sceneName))
+    : Scene(sceneName), app_(app), source_(source), options_(recipePageOptions(source, sceneName)),
+      layout_(layoutFor(app.device().isTablet, app.design().buttonHeight.listButtonDist))
 {
+}
+
+RecipePage::Layout RecipePage::layoutFor(bool isTablet, float listButtonDist)
+{
+    if (isTablet) {
+        return {.imageFolder = "imagestablet/", .plannerIconWidth = 90.0f, .plannerIconHeight = 120.0f,
+                .heartSize = 90.0f, .ingredientRowGap = 3.0f, .portionsButtonHeight = std::nullopt};
+    }
+    return {.imageFolder = "images/", .plannerIconWidth = 60.0f, .plannerIconHeight = 80.0f, .heartSize = 60.0f,
+            .ingredientRowGap = listButtonDist, .portionsButtonHeight = 25.0f};
 }
 
 void RecipePage::onWillEnter()

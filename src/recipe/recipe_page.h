@@ -51,6 +51,18 @@ private:
         TextPtr label; // panel toggles only
     };
 
+    // Sizes in content units, by device class.
+    struct Layout {
+        std::string imageFolder;
+        float plannerIconWidth;
+        float plannerIconHeight;
+        float heartSize;
+        float ingredientRowGap;
+        // none: as high as the ingredients' heading and the portions line, less 10
+        std::optional<float> portionsButtonHeight;
+    };
+    static Layout layoutFor(bool isTablet, float listButtonDist);
+
     void buildPage();
     void buildUnavailablePage();
     void startFrame(Color bottomFiller);
@@ -85,6 +97,7 @@ private:
     App& app_;
     const RecipePageSource& source_;
     SceneOptions options_;
+    Layout layout_;
     std::int64_t uid_ = 1;
     RecipePageContent content_;
     std::optional<PageScroller> page_;

@@ -55,11 +55,10 @@ float RecipePage::layOutHeader()
     const DesignTokens& d = app_.design();
     const float screenWidth = app_.platform().contentArea().width;
     const RecipePageRow& recipe = *content_.recipe;
-    const bool tablet = app_.device().isTablet;
-    const std::string folder = tablet ? "imagestablet/" : "images/";
-    const float plannerWidth = tablet ? 90.0f : 60.0f;
-    const float plannerHeight = tablet ? 120.0f : 80.0f;
-    const float heartSize = tablet ? 90.0f : 60.0f;
+    const std::string& folder = layout_.imageFolder;
+    const float plannerWidth = layout_.plannerIconWidth;
+    const float plannerHeight = layout_.plannerIconHeight;
+    const float heartSize = layout_.heartSize;
     const float contentStart = d.scrollerLayout.ContentStart;
     const float plannerTop = contentStart - 10.0f;
     const float heartTop = plannerTop + plannerHeight;
@@ -170,7 +169,7 @@ float RecipePage::layOutIngredients(float top)
 
     const float buttonWidth = 0.38f * d.layoutWidth;
     const float buttonHeight =
-        app_.device().isTablet ? heading->height() + portionsLine_->height() - 10.0f : 25.0f;
+        layout_.portionsButtonHeight.value_or(heading->height() + portionsLine_->height() - 10.0f);
     auto button = addRect(d.screenPadding.left + d.layoutWidth - buttonWidth, top + 3.0f, buttonWidth, buttonHeight,
                           white);
     button->gradient = DesignTokens::buttonGreen80gradient.gradient();
@@ -183,7 +182,7 @@ float RecipePage::layOutIngredients(float top)
     fadingPressTouch(button, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
                      [this] { openPortionsPicker(); });
 
-    const float rowGap = app_.device().isTablet ? 3.0f : d.buttonHeight.listButtonDist;
+    const float rowGap = layout_.ingredientRowGap;
     float y = bottomOf(*portionsLine_) + 10.0f;
     float bottom = y;
     for (const IngredientLineRow& line : content_.ingredients) {

@@ -198,6 +198,33 @@ TEST_F(SearchCalculationTest, FreshRecipesByTitle)
     EXPECT_EQ(state.freshRecipeListAmount, 3);
 }
 
+// The plan of a statement, one step a line.
+std::string queryPlanOf(const Database& db, const SearchStatement& s)
+{
+    Statement plan = db.prepareWithValues("EXPLAIN QUERY PLAN " + s.sql, s.params);
+    std::string steps;
+    while (plan.next()) {
+        steps += plan.textOr("detail", "") + "\n";
+    }
+    return steps;
+}
+
+// With nothing chosen the search lists every recipe: the list is read from the title
+// index in its order, and the categories ask the category index, neither reading nor
+// sorting every recipe row.
+TEST_F(SearchCalculationTest, WithNothingChosenNoStatementReadsOrSortsEveryRecipe)
+{
+    const SearchButtonParams slots = slotsHolding(0, 0, 0, 0);
+    const SearchPattern pattern = searchPatternOf(slots);
+    const std::string recipes = queryPlanOf(db, recipeListStatement(pattern, slots));
+    EXPECT_NE(recipes.find("COVERING INDEX olvapp_recipe_title"), std::string::npos) << recipes;
+    EXPECT_EQ(recipes.find("TEMP B-TREE"), std::string::npos) << recipes;
+    const std::string categories = queryPlanOf(db, catChoiceStatement(pattern, slots));
+    EXPECT_NE(categories.find("SEARCH r USING COVERING INDEX olvapp_recipe_category"), std::string::npos)
+        << categories;
+    EXPECT_EQ(categories.find("SCAN r"), std::string::npos) << categories;
+}
+
 TEST(SearchStatements, EveryUidIsBoundNotWrittenIntoTheSql)
 {
     const SearchButtonParams slots = slotsHolding(Kartoffel, Milch, 0, Suppe);

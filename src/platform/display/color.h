@@ -20,5 +20,6 @@ constexpr Color rgb255(int r, int g, int b, float a = 1.0f)
 
 inline constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color black{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color invisible{0.0f, 0.0f, 0.0f, 0.0f}; // a sensor's fill: it takes touches and draws nothing
 
 } // namespace olv

@@ -33,7 +33,7 @@ void ActivityIndicator::build()
 {
     const ContentArea& area = stage_.area();
     auto shield = std::make_shared<Rect>(area.width, area.height);
-    shield->fill = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    shield->fill = invisible;
     shield->touchListener = [](const TouchEvent&) { return true; };
     view_->insert(shield);
 

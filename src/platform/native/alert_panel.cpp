@@ -135,7 +135,7 @@ void AlertPanel::addButtons(Group& panel, const AlertRequest& request, float top
             panel.insert(divider);
         }
         auto sensor = std::make_shared<Rect>(buttonWidth, buttonHeight);
-        sensor->fill = Color{0.0f, 0.0f, 0.0f, 0.0f};
+        sensor->fill = invisible;
         sensor->x = x;
         sensor->y = y;
         const int number = static_cast<int>(i) + 1;

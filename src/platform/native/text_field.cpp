@@ -31,7 +31,7 @@ TextField::TextField(TextInput& input, std::shared_ptr<const TextEngine> engine,
     view_->y = spec_.y;
     view_->clip = ClipBox{spec_.width, spec_.height};
     auto sensor = view_->insert(std::make_shared<Rect>(spec_.width, spec_.height));
-    sensor->fill = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    sensor->fill = invisible;
     sensor->touchListener = [this](const TouchEvent& e) { return onTouch(e); };
     label_ = view_->insert(std::make_shared<Text>(engine_, "", spec_.style));
     label_->color = spec_.color;

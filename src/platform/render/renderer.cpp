@@ -273,8 +273,7 @@ SDL_Texture* Renderer::textureFor(const LoadedImage& image)
 void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
 {
     const LoadedImage* loaded = image.exactFile ? images_.getExact(image.file()) : images_.get(image.file());
-    SDL_Texture* texture = loaded ? textureFor(*loaded) : nullptr;
-    if (texture == nullptr) {
+    if (loaded == nullptr) {
         drawPlaceholder(image.width(), image.height(), m, alpha);
         return;
     }
@@ -283,7 +282,8 @@ void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
     const int tw = loaded->surface->w;
     const int th = loaded->surface->h;
     if (software_ && m.isUprightBox()) {
-        // Software scales on every copy: a smaller image is drawn from its copy at the drawn size.
+        // Software scales on every copy: a smaller image is drawn from its copy at the
+        // drawn size, and its full-size texture is not even made.
         const SDL_Rect dest = pixelBox(m, image.width(), image.height());
         const bool smaller = dest.w <= tw && dest.h <= th && (dest.w < tw || dest.h < th);
         SDL_Texture* scaled = smaller ? scaledImages_.at(r, loaded->surface.get(), dest.w, dest.h) : nullptr;
@@ -292,6 +292,11 @@ void Renderer::drawImage(const Image& image, const Affine& m, float alpha)
                         tint);
             return;
         }
+    }
+    SDL_Texture* texture = textureFor(*loaded);
+    if (texture == nullptr) {
+        drawPlaceholder(image.width(), image.height(), m, alpha);
+        return;
     }
     drawTexture(r, texture, SDL_Rect{0, 0, tw, th}, tw, th, m, image.width(), image.height(), tint);
 }

@@ -20,10 +20,10 @@ SDL_Texture* ScaledImageCache::at(SDL_Renderer* renderer, const SDL_Surface* sur
     if (!texture) {
         return nullptr;
     }
-    if (entries_.size() >= capacity) {
+    entries_.push_back(Entry{surface, w, h, std::move(texture)});
+    while (entries_.size() > 1 && pixelsHeld() > pixelBudget) {
         entries_.erase(entries_.begin());
     }
-    entries_.push_back(Entry{surface, w, h, std::move(texture)});
     return entries_.back().texture.get();
 }
 
@@ -32,11 +32,28 @@ void ScaledImageCache::drop(const SDL_Surface* surface)
     std::erase_if(entries_, [&](const Entry& e) { return e.surface == surface; });
 }
 
+std::size_t ScaledImageCache::pixelsHeld() const
+{
+    std::size_t pixels = 0;
+    for (const Entry& e : entries_) {
+        pixels += static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h);
+    }
+    return pixels;
+}
+
+// A 32-bit surface is scaled as it is; only another format is converted first, since
+// converting the whole picture costs more than the scaling.
 TexturePtr ScaledImageCache::scaled(SDL_Renderer* renderer, const SDL_Surface* surface, int w, int h)
 {
-    SurfacePtr source(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0) {
+    auto* original = const_cast<SDL_Surface*>(surface); // SDL reads it, but takes no const
+    SurfacePtr converted;
+    SDL_Surface* source = original;
+    if (original->format->BytesPerPixel != 4) {
+        converted.reset(SDL_ConvertSurfaceFormat(original, SDL_PIXELFORMAT_ARGB8888, 0));
+        source = converted.get();
+    }
+    SurfacePtr target(source ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format) : nullptr);
+    if (!target || SDL_SoftStretchLinear(source, nullptr, target.get(), nullptr) != 0) {
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, target.get()));

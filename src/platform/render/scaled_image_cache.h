@@ -13,11 +13,12 @@ namespace olv {
 // size. The software renderer scales a texture anew on every copy, which for a few
 // large pictures is most of a frame; a copy at the drawn size is a plain blit. Scaled
 // once, linearly, and reused while the size holds. A size that differs by more than the
-// one pixel that rounding at a scroll offset gives drops the image's copies; at most
-// `capacity` copies are kept, the least recently drawn go first.
+// one pixel that rounding at a scroll offset gives drops the image's copies. The copies
+// together hold at most `pixelBudget` pixels (a page's pictures fit, so scrolling back
+// finds them); beyond it the least recently drawn go first.
 class ScaledImageCache {
 public:
-    static constexpr std::size_t capacity = 8;
+    static constexpr std::size_t pixelBudget = 2 * 1024 * 1024; // 8 MiB of 32-bit pixels
 
     // The surface's copy at w × h pixels, made on first use; nullptr when it cannot be
     // made (the caller then copies the full texture scaled).
@@ -37,6 +38,7 @@ private:
     };
 
     static TexturePtr scaled(SDL_Renderer* renderer, const SDL_Surface* surface, int w, int h);
+    std::size_t pixelsHeld() const;
 
     std::vector<Entry> entries_; // the most recently drawn last
 };

@@ -162,6 +162,10 @@ void ScrollView::positionChanged(bool report)
 {
     content_->y = motion_.position();
     contentMoved();
+    if (moveListener_) {
+        const auto moved = moveListener_; // the listener may replace itself
+        moved();
+    }
     const bool atTop = motion_.position() >= motion_.top() - atEndTolerance;
     const bool atBottom = motion_.position() <= motion_.bottom() + atEndTolerance;
     const bool reachedTop = atTop && !atTop_;

@@ -53,6 +53,9 @@ public:
     float contentHeight() const { return contentHeight_; }
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    // Called after every move of the content (a drag, a glide, a jump, a new height),
+    // before the next frame is drawn, so that a page can build what comes into view.
+    void setMoveListener(std::function<void()> listener) { moveListener_ = std::move(listener); }
 
     // A locked view does not scroll; its listener still hears the touches.
     void setLocked(bool locked);
@@ -102,6 +105,7 @@ private:
     GroupPtr content_;
     ScrollMotion motion_;
     Listener listener_;
+    std::function<void()> moveListener_;
     float contentHeight_ = 0.0f;
     bool locked_ = false;
     std::optional<int64_t> touchId_;

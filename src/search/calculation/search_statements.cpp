@@ -81,13 +81,19 @@ SearchStatement ingredChoiceStatement(SearchPattern pattern, const SearchButtonP
     return s;
 }
 
+// Without a chosen ingredient each category asks the category index for one recipe;
+// the list of every recipe's category would walk the whole index.
 SearchStatement catChoiceStatement(SearchPattern pattern, const SearchButtonParams& slots)
 {
-    SearchStatement s{"SELECT c.uid AS uid, c.title AS title FROM olvapp_recipecat AS c"
-                      " WHERE c.uid IN (SELECT r.category FROM olvapp_recipe AS r WHERE 1",
-                      {}};
-    addIngredientConditions(s, "r.uid", slots, pattern.ingredientCount);
-    s.sql += ") ORDER BY c.title, c.uid";
+    SearchStatement s{"SELECT c.uid AS uid, c.title AS title FROM olvapp_recipecat AS c WHERE ", {}};
+    if (pattern.ingredientCount == 0) {
+        s.sql += "EXISTS (SELECT 1 FROM olvapp_recipe AS r WHERE r.category = c.uid)";
+    } else {
+        s.sql += "c.uid IN (SELECT r.category FROM olvapp_recipe AS r WHERE 1";
+        addIngredientConditions(s, "r.uid", slots, pattern.ingredientCount);
+        s.sql += ")";
+    }
+    s.sql += " ORDER BY c.title, c.uid";
     return s;
 }
 

@@ -20,12 +20,15 @@ struct ChooserSizes {
     float panelWidthFactor;
     float tableInset;
     float rowHeight;
+    float lineThickness;
 };
 
-ChooserSizes chooserSizes(bool tablet)
+ChooserSizes chooserSizes(bool tablet, float scale)
 {
-    return tablet ? ChooserSizes{.panelWidthFactor = 0.38f, .tableInset = 10.0f, .rowHeight = 36.0f}
-                  : ChooserSizes{.panelWidthFactor = 0.5f, .tableInset = 5.0f, .rowHeight = 32.0f};
+    return tablet ? ChooserSizes{.panelWidthFactor = 0.38f, .tableInset = 10.0f, .rowHeight = 36.0f,
+                                 .lineThickness = 2.0f}
+                  : ChooserSizes{.panelWidthFactor = 0.5f, .tableInset = 5.0f, .rowHeight = 32.0f,
+                                 .lineThickness = 2.0f * scale};
 }
 
 RectPtr filled(float w, float h, Color color)
@@ -39,8 +42,8 @@ RectPtr filled(float w, float h, Color color)
 
 SearchChooser::SearchChooser(App& app, const Owner& owner, Choose choose)
     : app_(app), owner_(owner), choose_(std::move(choose)), screenWidth_(app.platform().contentArea().width),
-      rowHeight_(chooserSizes(app.device().isTablet).rowHeight),
-      lineThickness_(app.device().isTablet ? 2.0f : 2.0f * app.platform().contentArea().scale),
+      rowHeight_(chooserSizes(app.device().isTablet, app.platform().contentArea().scale).rowHeight),
+      lineThickness_(chooserSizes(app.device().isTablet, app.platform().contentArea().scale).lineThickness),
       group_(std::make_shared<Group>())
 {
     buildDimPane();
@@ -77,7 +80,7 @@ void SearchChooser::buildDimPane()
 void SearchChooser::buildPanel()
 {
     const DesignTokens& design = app_.design();
-    const ChooserSizes sizes = chooserSizes(app_.device().isTablet);
+    const ChooserSizes sizes = chooserSizes(app_.device().isTablet, app_.platform().contentArea().scale);
     const float width = screenWidth_ * sizes.panelWidthFactor;
     const float height = design.visibleScreenHeight;
     const Color panelColor = DesignTokens::Green100dark10.color();

@@ -19,7 +19,10 @@ struct PriceBanner::Sizes {
     float titleTop;        // below the band's top
     float buttonGap;       // below the subtitle
     float buttonEnd;       // before the band's right end
-    float insetLeft, insetRight, insetTop, insetBottom;
+    float insetLeft;
+    float insetRight;
+    float insetTop;
+    float insetBottom;
 };
 
 namespace {
@@ -38,14 +41,24 @@ std::string joinLines(std::string_view a, std::string_view b)
 
 } // namespace
 
+PriceBanner::Sizes PriceBanner::sizesFor(bool isTablet)
+{
+    if (isTablet) {
+        return {.bandGap = 60.0f, .star = 150.0f, .starFile = "imagestablet/zierpokal_stern.png", .starShift = 10.0f,
+                .titleSize = 28.0f, .subtitleSize = 16.0f, .buttonTextSize = 14.0f, .titleLeft = 20.0f,
+                .titleTop = 20.0f, .buttonGap = 10.0f, .buttonEnd = 20.0f, .insetLeft = 15.0f, .insetRight = 10.0f,
+                .insetTop = 8.0f, .insetBottom = 6.0f};
+    }
+    return {.bandGap = 40.0f, .star = 100.0f, .starFile = "images/zierpokal_stern.png", .starShift = -10.0f,
+            .titleSize = 21.0f, .subtitleSize = 12.0f, .buttonTextSize = 12.0f, .titleLeft = 0.0f, .titleTop = 5.0f,
+            .buttonGap = 5.0f, .buttonEnd = 10.0f, .insetLeft = 5.0f, .insetRight = 10.0f, .insetTop = 5.0f,
+            .insetBottom = 5.0f};
+}
+
 PriceBanner::PriceBanner(App& app, const Owner& owner, const PriceBannerRow& row, float top)
     : app_(app), owner_(owner), group_(std::make_shared<Group>())
 {
-    const Sizes sizes = app.device().isTablet
-                            ? Sizes{60.0f, 150.0f, "imagestablet/zierpokal_stern.png", 10.0f, 28.0f, 16.0f, 14.0f,
-                                    20.0f, 20.0f, 10.0f, 20.0f, 15.0f, 10.0f, 8.0f, 6.0f}
-                            : Sizes{40.0f, 100.0f, "images/zierpokal_stern.png", -10.0f, 21.0f, 12.0f, 12.0f, 0.0f,
-                                    5.0f, 5.0f, 10.0f, 5.0f, 10.0f, 5.0f, 5.0f};
+    const Sizes sizes = sizesFor(app.device().isTablet);
     const DesignTokens& design = app.design();
     const float left = design.screenPadding.left2;
     const float right = app.platform().contentArea().width - design.screenPadding.right2;

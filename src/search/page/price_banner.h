@@ -32,6 +32,7 @@ public:
 
 private:
     struct Sizes;
+    static Sizes sizesFor(bool isTablet);
     float layOutStar(const Sizes& sizes, const PriceBannerRow& row, float top);
     float layOutTexts(const Sizes& sizes, float left, float top);
     float layOutButton(const Sizes& sizes, const PriceBannerRow& row, float left, float top, float right);

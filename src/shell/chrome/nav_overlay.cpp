@@ -136,10 +136,8 @@ void NavOverlay::buildClaim(float panelLeft, float panelTop)
         text->y = line.y;
     }
 
-    const bool tablet = app_.device().isTablet;
-    auto logo = group_->insert(std::make_shared<Image>(
-        tablet ? "imagestablet/logo_navoverlay.png" : "images/logo_navoverlay.png", tablet ? 80.0f : 40.0f,
-        tablet ? 160.0f : 80.0f));
+    auto logo = group_->insert(
+        std::make_shared<Image>(layout_.logoFile, layout_.logoImageWidth, layout_.logoImageHeight));
     logo->anchorX = 1.0f;
     logo->anchorY = 0.5f;
     logo->x = app_.platform().contentArea().width - logoRightMargin;

@@ -16,6 +16,9 @@ NavOverlayLayout makeNavOverlayLayout(const DeviceFlags& device, const DesignTok
     l.bgHeight = 0.0f; // follows the list once it is built
     l.scrollerBottomPadding = 20.0f;
     l.logoHeight = 200.0f;
+    l.logoFile = "imagestablet/logo_navoverlay.png";
+    l.logoImageWidth = 80.0f;
+    l.logoImageHeight = 160.0f;
     l.titleVertOffset = 0.0f;
     l.dividerHeight = 30.0f;
     l.buttonHeight = 66.0f;

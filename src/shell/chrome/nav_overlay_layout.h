@@ -15,7 +15,10 @@ struct NavOverlayLayout {
     float bgShadowOpac = 0.5f;
     float scrollerBottomPadding = 10.0f;
     float titleHeight = 44.0f;
-    float logoHeight = 90.0f;
+    float logoHeight = 90.0f; // the block of the claim and the logo
+    const char* logoFile = "images/logo_navoverlay.png";
+    float logoImageWidth = 40.0f;
+    float logoImageHeight = 80.0f;
     float titleVertOffset = -5.0f;
     float titleLogoVertOffset = -10.0f;
     float dividerHeight = 18.0f;
@@ -46,15 +49,15 @@ struct ShownHiddenAlpha {
 
 // Colours and opacities of the overlay menu.
 struct NavOverlayColors {
-    static constexpr ColorToken bg = colorToken(217, 126, 22);
-    static constexpr ColorToken dividerTitleBg = colorToken(167, 93, 0);
+    static constexpr ColorToken bg = DesignTokens::OrangeNavOverlay;
+    static constexpr ColorToken dividerTitleBg = DesignTokens::OrangeNavBar;
     static constexpr float dividerTitleAlpha = 0.8f;
     static constexpr float buttonTitleAlpha = 1.0f;
     static constexpr float buttonSubTitleAlpha = 0.8f;
     static constexpr float buttonAddInfoAlpha = 0.8f;
-    static constexpr ColorToken buttonSensorHilite = colorToken(167, 93, 0);
+    static constexpr ColorToken buttonSensorHilite = DesignTokens::OrangeNavBar;
     static constexpr SensorFlashAlpha buttonSensorHiliteAlpha{0.9f, 0.0f};
-    static constexpr ColorToken buttonLine = colorToken(167, 93, 0);
+    static constexpr ColorToken buttonLine = DesignTokens::OrangeNavBar;
     static constexpr float buttonLineAlpha = 0.6f;
     static constexpr float buttonActiveOpac = 1.0f;
     static constexpr float buttonNotActiveOpac = 0.6f;

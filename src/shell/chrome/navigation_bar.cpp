@@ -97,7 +97,6 @@ void NavigationBar::buildMenuButton()
 {
     const NavBarLayout& layout = app_.navBarLayout();
     const float width = app_.platform().contentArea().width;
-    const bool tablet = app_.device().isTablet;
     menuSensor_ = menuGroup_->insert(std::make_shared<Rect>(layout.OverlayButtonWidth, app_.design().NavBarHeight));
     menuSensor_->fill = white;
     menuSensor_->alpha = layout.OverlayButtonSensorOpac.rest;
@@ -105,9 +104,8 @@ void NavigationBar::buildMenuButton()
     menuSensor_->anchorY = 0.5f;
     menuSensor_->x = width;
     menuSensor_->y = centreY_;
-    const float iconSize = tablet ? 40.0f : 30.0f;
-    menuIcon_ = menuGroup_->insert(std::make_shared<Image>(
-        tablet ? "images/icon_navbar_navoverlay1.png" : "images/icon_navbar_navoverlay2.png", iconSize, iconSize));
+    const float iconSize = layout.OverlayButtonIconSize;
+    menuIcon_ = menuGroup_->insert(std::make_shared<Image>(layout.OverlayButtonIconFile, iconSize, iconSize));
     menuIcon_->anchorX = 0.5f;
     menuIcon_->anchorY = 0.5f;
     menuIcon_->x = width - layout.OverlayButtonIconXpos + 3.0f;

@@ -110,7 +110,9 @@ Database& Database::operator=(Database&& other) noexcept
 
 std::optional<Database> Database::open(const std::filesystem::path& path, OpenMode mode)
 {
-    int flags = SQLITE_OPEN_READWRITE;
+    // Each connection is used by the one thread of the event loop, so SQLite need not
+    // lock it around every call (a row's columns are read one call each).
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::createFile) {
         flags |= SQLITE_OPEN_CREATE;
     }

@@ -32,9 +32,13 @@ struct DesignTokens {
     static constexpr ColorToken Orange100dark10 = colorToken(217, 119, 2);
     static constexpr ColorToken Orange100dark20 = colorToken(191, 105, 2);
     static constexpr ColorToken OrangeNavBar = colorToken(167, 93, 0);
+    static constexpr ColorToken OrangeNavOverlay = colorToken(217, 126, 22); // the overlay menu's panel
     static constexpr ColorToken Grey60 = colorToken(166, 172, 179);
     static constexpr ColorToken Grey40 = colorToken(196, 200, 205);
     static constexpr ColorToken Grey20 = colorToken(225, 227, 230);
+    static constexpr ColorToken GreyChefRow = colorToken(216, 217, 216); // behind a row of the chefs page
+    // The hint in an empty input field: black at half opacity.
+    static constexpr Color PlaceholderText = colorToken(0, 0, 0).color(0.5f);
 
     // Button fills and their outlines (no outline shows while the stroke widths are 0).
     static constexpr ButtonGradient buttonGreen80gradient{colorToken(106, 185, 0), colorToken(64, 112, 0)};

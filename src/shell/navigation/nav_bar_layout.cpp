@@ -9,6 +9,8 @@ NavBarLayout makeNavBarLayout(const DeviceFlags& device, const DesignTokens& des
         layout.TitleStartOffsetX = 120.0f;
         layout.BackButtonWidth = 60.0f;
         layout.OverlayButtonIconXpos = 30.0f;
+        layout.OverlayButtonIconSize = 40.0f;
+        layout.OverlayButtonIconFile = "images/icon_navbar_navoverlay1.png";
     }
     layout.TitleIndentX = contentWidth * 0.5f;
     if (device.isAndroid) {

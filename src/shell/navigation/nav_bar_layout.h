@@ -23,6 +23,8 @@ struct NavBarLayout {
     PressOpacity BackButtonSensorOpac{0.0f, 0.0f};
     float OverlayButtonWidth = 60.0f;
     float OverlayButtonIconXpos = 25.0f;
+    float OverlayButtonIconSize = 30.0f;
+    const char* OverlayButtonIconFile = "images/icon_navbar_navoverlay2.png";
     PressOpacity OverlayButtonOpac{0.8f, 1.0f};
     PressOpacity OverlayButtonSensorOpac{0.0f, 0.0f};
 };

@@ -3,6 +3,7 @@
 #include "shell/navigation/nav_path_entry.h"
 #include "shell/navigation/search_slot.h"
 #include "shell/navigation/shared_list.h"
+#include "shell/update/update_run_state.h"
 
 #include <cstdint>
 #include <map>
@@ -95,9 +96,7 @@ struct NavigationState {
     };
 
     // Update of the recipe database.
-    int timeUntilStartUpdateStatus = 13000;
-    bool updateIsRunning = false;
-    bool updateHasBeenStartedByUser = false;
+    UpdateRunState updateRun;
     bool updateJustLoaded = false;
     int amountAvailRecipe = 0;
     int amountAvailMentor = 0;

@@ -4,6 +4,7 @@
 #include "shell/database/recipe_queries.h"
 #include "shell/navigation/fresh_recipes.h"
 #include "shell/startup/damaged_copy_salvage.h"
+#include "shell/startup/update_app_link.h"
 #include "shell/update/database_swap.h"
 
 #include <string>
@@ -121,10 +122,10 @@ void StartedApp::createRecipeDatabaseUpdate()
         return; // a platform without alerts could not ask before an update
     }
     App& app = *app_;
+    NavigationState& state = app.navigationState();
     update_ = std::make_unique<RecipeDatabaseUpdate>(
-        UpdateServices{app.loop(), platform_.files(), platform_.http(), *alerts, platform_.activityIndicator(),
-                       app.scenes()},
-        app.navigationState(), app.olvDataBase(), app.chrome().updateEntry(), app.settings().updateUrl,
+        UpdateServices{app.loop(), platform_.files(), platform_.http(), *alerts, platform_.activityIndicator()},
+        state.updateRun, navigationUpdateLink(state, app.scenes()), app.olvDataBase(), app.chrome().updateEntry(), app.settings().updateUrl,
         app.device().isSimulator);
     RecipeDatabaseUpdate& update = *update_;
     update.armAutoUpdateCheck();

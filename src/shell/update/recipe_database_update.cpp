@@ -1,7 +1,5 @@
 #include "shell/update/recipe_database_update.h"
 
-#include "shell/database/recipe_queries.h"
-#include "shell/navigation/fresh_recipes.h"
 #include "shell/update/alert_answer.h"
 #include "shell/update/merge_downloaded_database.h"
 #include "shell/update/update_files.h"
@@ -14,7 +12,6 @@ namespace olv {
 namespace {
 
 constexpr int64_t userStartDelayMs = 1000;
-constexpr const char* searchScene = "R1_suche";
 
 // Only these end a download as failed; every other response is stored, and its
 // content decides.
@@ -25,24 +22,25 @@ bool downloadFailed(const HttpResult& result)
 
 } // namespace
 
-RecipeDatabaseUpdate::RecipeDatabaseUpdate(UpdateServices services, NavigationState& state, Database& olvDataBase,
-                                           UpdateOverlayEntry& entry, std::string serverUrl, bool isSimulator)
-    : services_(services), state_(state), olvDataBase_(olvDataBase), entry_(entry), serverUrl_(std::move(serverUrl)),
+RecipeDatabaseUpdate::RecipeDatabaseUpdate(UpdateServices services, UpdateRunState& run, UpdateAppLink app,
+                                           Database& olvDataBase, UpdateOverlayEntry& entry, std::string serverUrl,
+                                           bool isSimulator)
+    : services_(services), run_(run), app_(std::move(app)), olvDataBase_(olvDataBase), entry_(entry), serverUrl_(std::move(serverUrl)),
       isSimulator_(isSimulator)
 {
 }
 
 void RecipeDatabaseUpdate::armAutoUpdateCheck()
 {
-    services_.loop.after(state_.timeUntilStartUpdateStatus, [this] { autoUpdateCheck(); }, owner_);
+    services_.loop.after(run_.timeUntilStartUpdateStatus, [this] { autoUpdateCheck(); }, owner_);
 }
 
 void RecipeDatabaseUpdate::autoUpdateCheck()
 {
-    if (state_.updateHasBeenStartedByUser || state_.updateIsRunning || isSimulator_) {
+    if (run_.updateHasBeenStartedByUser || run_.updateIsRunning || isSimulator_) {
         return;
     }
-    state_.updateIsRunning = true;
+    run_.updateIsRunning = true;
     showUpdateStatus(UpdateStatus::startUpdate);
     entry_.playUpdateIcon();
     requestUpdateStatus();
@@ -50,12 +48,12 @@ void RecipeDatabaseUpdate::autoUpdateCheck()
 
 void RecipeDatabaseUpdate::startUpdateByUser()
 {
-    if (state_.updateIsRunning) {
+    if (run_.updateIsRunning) {
         return;
     }
     entry_.playUpdateIcon();
-    state_.updateIsRunning = true;
-    state_.updateHasBeenStartedByUser = true;
+    run_.updateIsRunning = true;
+    run_.updateHasBeenStartedByUser = true;
     showUpdateStatus(UpdateStatus::startUpdate);
     services_.loop.after(userStartDelayMs, [this] { requestUpdateStatus(); }, owner_);
 }
@@ -94,7 +92,7 @@ void RecipeDatabaseUpdate::onStatusDownloaded(bool delivered)
 {
     if (!delivered) {
         showUpdateStatus(UpdateStatus::downloadFailed);
-        if (!state_.updateHasBeenStartedByUser) {
+        if (!run_.updateHasBeenStartedByUser) {
             endQuietly();
             return;
         }
@@ -108,7 +106,7 @@ void RecipeDatabaseUpdate::onStatusDownloaded(bool delivered)
         // The server answered, so the connection is not what failed: the run ends
         // as a failed update does, quietly when it started by itself.
         std::fprintf(stderr, "olvapp: update: the status file holds no recipe count\n");
-        if (state_.updateHasBeenStartedByUser) {
+        if (run_.updateHasBeenStartedByUser) {
             showOutcome(false);
             return;
         }
@@ -116,13 +114,13 @@ void RecipeDatabaseUpdate::onStatusDownloaded(bool delivered)
         stopUpdate();
         return;
     }
-    if (*serverCount > state_.amountAvailRecipe) {
+    if (*serverCount > app_.recipeCount()) {
         offerUpdate();
         return;
     }
     showUpdateStatus(UpdateStatus::latestVersion);
     stopUpdate();
-    if (state_.updateHasBeenStartedByUser) {
+    if (run_.updateHasBeenStartedByUser) {
         alert("Aktualisierung", "Die Rezepte in der App sind auf dem neuesten Stand.", {"OK"},
               [this](int) { stopUpdate(); });
     }
@@ -174,12 +172,12 @@ void RecipeDatabaseUpdate::onDatabaseDownloaded(bool delivered)
 bool RecipeDatabaseUpdate::mergeDownloadedDatabase()
 {
     LiveRecipeCounts counts;
-    counts.amountAvailRecipe = state_.amountAvailRecipe;
+    counts.amountAvailRecipe = app_.recipeCount();
     if (!olv::mergeDownloadedDatabase(services_.files, olvDataBase_, counts)) {
         return false;
     }
-    state_.amountAvailRecipe = static_cast<int>(counts.amountAvailRecipe);
-    storeFreshRecipeList(state_, counts.fresh);
+    freshRecipes_ = counts.fresh.freshRecipeListAmount;
+    app_.databaseMerged(counts);
     return true;
 }
 
@@ -187,8 +185,8 @@ void RecipeDatabaseUpdate::showOutcome(bool merged)
 {
     if (merged) {
         alert("Aktualisierung erfolgreich",
-              "Es sind nun " + std::to_string(state_.amountAvailRecipe) + " Rezepte vorhanden, " +
-                  std::to_string(state_.freshRecipeListAmount) + " davon neu. Guten Appetit!",
+              "Es sind nun " + std::to_string(app_.recipeCount()) + " Rezepte vorhanden, " +
+                  std::to_string(freshRecipes_) + " davon neu. Guten Appetit!",
               {"OK"}, [this](int) { confirmSuccess(); });
         return;
     }
@@ -206,25 +204,15 @@ void RecipeDatabaseUpdate::showOutcome(bool merged)
 
 void RecipeDatabaseUpdate::showRecipeCount()
 {
-    entry_.setUpdateSubtitle(std::to_string(state_.amountAvailRecipe) + " Rezepte vorhanden.");
+    entry_.setUpdateSubtitle(std::to_string(app_.recipeCount()) + " Rezepte vorhanden.");
 }
 
 void RecipeDatabaseUpdate::confirmSuccess()
 {
     showUpdateStatus(UpdateStatus::latestVersion);
-    state_.searchRecipeAmount = state_.amountAvailRecipe;
+    app_.searchAllRecipes();
     entry_.refreshNavOverlayCounts();
-    state_.searchButtonParams = initialSearchButtonParams();
-    if (services_.scenes.isSceneLoaded(searchScene)) {
-        state_.updateJustLoaded = true;
-    }
-    state_.NavTitleForward = true;
-    state_.NavTitleHorizAnimation = false;
-    if (services_.scenes.activeSceneName() != searchScene) {
-        services_.scenes.switchToScene(searchScene, SceneTransition::fadeThrough, state_.SceneTransitionTime);
-    } else {
-        services_.scenes.reenterScene(searchScene);
-    }
+    app_.leadToSearch();
     stopUpdate();
     entry_.hideNavOverlay();
 }
@@ -236,14 +224,14 @@ void RecipeDatabaseUpdate::showUpdateStatus(UpdateStatus key)
 
 void RecipeDatabaseUpdate::stopUpdate()
 {
-    state_.updateIsRunning = false;
+    run_.updateIsRunning = false;
     entry_.fadeUpdateEntryOut();
     entry_.stopUpdateIcon();
 }
 
 void RecipeDatabaseUpdate::endQuietly()
 {
-    state_.updateIsRunning = false;
+    run_.updateIsRunning = false;
     entry_.stopUpdateIcon();
 }
 

@@ -6,10 +6,10 @@
 #include "platform/native/activity_indicator.h"
 #include "platform/native/alerts.h"
 #include "platform/net/http_client.h"
-#include "platform/scenes/scene_manager.h"
 #include "shell/database/database.h"
-#include "shell/navigation/navigation_state.h"
+#include "shell/update/update_app_link.h"
 #include "shell/update/update_overlay_entry.h"
+#include "shell/update/update_run_state.h"
 #include "shell/update/update_status_texts.h"
 
 #include <string>
@@ -23,13 +23,12 @@ struct UpdateServices {
     HttpClient& http;
     Alerts& alerts;
     ActivityIndicator& activityIndicator;
-    SceneManager& scenes;
 };
 
 // The update of the recipe database from the server. A run asks the server how
 // many recipes it has; when that is more than the app has and the user agrees, it
 // downloads the server's database, merges the user's state into it, puts it live
-// in place of `olvDataBase` and leads back to the search scene. It shows its
+// in place of `olvDataBase` and has the app lead back to the search scene. It shows its
 // progress in the overlay's entry "Aktualisierung" and asks and reports in alerts.
 // A run starts by itself once, 13,000 ms after the navigation was loaded, or when
 // the user releases the entry; never while another runs.
@@ -37,7 +36,7 @@ class RecipeDatabaseUpdate {
 public:
     // `serverUrl` is the server's base address; with none, every run ends as a
     // failed download does.
-    RecipeDatabaseUpdate(UpdateServices services, NavigationState& state, Database& olvDataBase,
+    RecipeDatabaseUpdate(UpdateServices services, UpdateRunState& run, UpdateAppLink app, Database& olvDataBase,
                          UpdateOverlayEntry& entry, std::string serverUrl, bool isSimulator);
     RecipeDatabaseUpdate(const RecipeDatabaseUpdate&) = delete;
     RecipeDatabaseUpdate& operator=(const RecipeDatabaseUpdate&) = delete;
@@ -54,7 +53,7 @@ public:
     // The database download, then the merge and its outcome.
     void downloadUpdateDatabase();
     // Merges, swaps and reopens; true only when the new file is live with the
-    // user's state (the state's recipe count and fresh recipes then follow it).
+    // user's state (the app is then told its recipe count and fresh recipes).
     bool mergeDownloadedDatabase();
     void showUpdateStatus(UpdateStatus key);
     // Ends a run: entry 5 fades out and its icon stops on its first frame.
@@ -75,7 +74,9 @@ private:
                std::function<void(int)> onButton);
 
     UpdateServices services_;
-    NavigationState& state_;
+    UpdateRunState& run_;
+    UpdateAppLink app_;
+    std::int64_t freshRecipes_ = 0; // of the last merge
     Database& olvDataBase_;
     UpdateOverlayEntry& entry_;
     std::string serverUrl_;

@@ -452,6 +452,43 @@ TEST_F(RenderFixture, ImagesDrawnSmallerThanTheirFileComeFromAScaledCopyThatFoll
     EXPECT_EQ(renderer.scaledImageCount(), 0u);
 }
 
+// A page of pictures scrolled past and back finds every copy it made: they are kept
+// while they fit the cache's pixel budget, and only a copy beyond it pushes the least
+// recently drawn out.
+TEST_F(RenderFixture, ScaledCopiesAreKeptWithinTheirPixelBudget)
+{
+    const std::vector<std::array<Uint8, 3>> bands{{116, 185, 23}, {255, 255, 255}};
+    std::vector<ImagePtr> pictures;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "images/picture" + std::to_string(i) + ".png";
+        ASSERT_TRUE(test::writeBandsPng(imageFolder.path() / name, bands, 80, 80)); // 160 × 80
+        pictures.push_back(stage.root().insert(std::make_shared<Image>(name, 40.0f, 20.0f)));
+        pictures.back()->exactFile = true;
+    }
+    const auto drawOnly = [&](const ImagePtr& shown) {
+        for (const ImagePtr& picture : pictures) {
+            picture->isVisible = picture == shown;
+        }
+        draw();
+    };
+    for (const ImagePtr& picture : pictures) {
+        drawOnly(picture);
+    }
+    EXPECT_EQ(renderer.scaledImageCount(), pictures.size());
+
+    // One copy of more pixels than the budget holds leaves only itself.
+    ASSERT_TRUE(test::writeBandsPng(imageFolder.path() / "images/huge.png", bands, 800, 1400)); // 1600 × 1400
+    auto huge = stage.root().insert(std::make_shared<Image>("images/huge.png", 780.0f, 680.0f)); // 1560 × 1360
+    huge->exactFile = true;
+    huge->x = -300.0f;
+    huge->y = -300.0f;
+    pictures.push_back(huge);
+    drawOnly(huge);
+    EXPECT_EQ(renderer.scaledImageCount(), 1u);
+    expectColour(at(10, 10), 116, 185, 23); // the green half reaches x 90
+    expectColour(at(95, 10), 255, 255, 255);
+}
+
 TEST_F(RenderFixture, AMissingImageDrawsAPlaceholder)
 {
     ::testing::internal::CaptureStderr();

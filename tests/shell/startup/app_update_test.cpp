@@ -60,7 +60,7 @@ TEST_F(AppUpdate, TheTimerStartsTheCheckAndASuccessLeadsBackToTheSearchWithTheNe
     EXPECT_EQ(f.state().amountAvailRecipe, recipesInLiveDatabase());
     EXPECT_GT(f.state().amountAvailRecipe, before);
     EXPECT_EQ(f.app().olvDataBase().count("SELECT COUNT(uid) FROM olvapp_recipe WHERE favorite = 1 AND uid = 5"), 1);
-    EXPECT_FALSE(f.state().updateIsRunning);
+    EXPECT_FALSE(f.state().updateRun.updateIsRunning);
 }
 
 TEST_F(AppUpdate, EntryFiveStartsARunAndTheTimerThenStaysQuiet)
@@ -76,7 +76,7 @@ TEST_F(AppUpdate, EntryFiveStartsARunAndTheTimerThenStaysQuiet)
     ASSERT_TRUE(f.host.pressAlert(1));
     f.host.advance(6000); // the automatic check comes due and is skipped
     EXPECT_EQ(server.statusRequests(), 1);
-    EXPECT_FALSE(f.state().updateIsRunning);
+    EXPECT_FALSE(f.state().updateRun.updateIsRunning);
     EXPECT_TRUE(f.host.findText("Rezepte auf dem neuesten Stand").has_value());
 }
 

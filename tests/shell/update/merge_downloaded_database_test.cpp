@@ -89,8 +89,8 @@ TEST_F(MergeTest, TheNewFileCarriesTheAppsIndexes)
 
     EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                                 "('olvapp_ingrediententry_onplanner', 'olvapp_ingrediententry_buy', "
-                                "'olvapp_recipe_onplanner', 'olvapp_recipe_category')"),
-              4);
+                                "'olvapp_recipe_onplanner', 'olvapp_recipe_category', 'olvapp_recipe_title')"),
+              5);
 }
 
 TEST_F(MergeTest, LinesOffThePlannerAndLinesOnlyTheNewFileHasCarryNothing)

@@ -4,6 +4,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "shell/database/recipe_database_start.h"
 #include "shell/database/recipe_rows.h"
+#include "shell/startup/update_app_link.h"
 #include "shell/update/recipe_database_update.h"
 #include "shell/update/update_files.h"
 #include "shell/update/update_fixture.h"
@@ -113,9 +114,8 @@ struct UpdateRunTest : ::testing::Test {
     {
         Platform& p = host.platform();
         return std::make_unique<RecipeDatabaseUpdate>(
-            UpdateServices{p.loop(), p.files(), p.http(), alerts ? *alerts : *p.alerts(), p.activityIndicator(),
-                           scenes},
-            state, olvDataBase, entry, std::move(url), simulator);
+            UpdateServices{p.loop(), p.files(), p.http(), alerts ? *alerts : *p.alerts(), p.activityIndicator()},
+            state.updateRun, navigationUpdateLink(state, scenes), olvDataBase, entry, std::move(url), simulator);
     }
 
     void startDatabase()
@@ -181,8 +181,8 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
     state.searchRecipeAmount = 3;
 
     update->startUpdateByUser();
-    EXPECT_TRUE(state.updateIsRunning);
-    EXPECT_TRUE(state.updateHasBeenStartedByUser);
+    EXPECT_TRUE(state.updateRun.updateIsRunning);
+    EXPECT_TRUE(state.updateRun.updateHasBeenStartedByUser);
     EXPECT_TRUE(entry.iconPlaying);
     EXPECT_EQ(entry.subtitle, "Frage den Status ab ...");
     host.advance(999);
@@ -203,7 +203,7 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
     EXPECT_EQ(state.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(state.freshRecipeListAmount, 5);
     EXPECT_EQ(state.freshRecipeList.items(), (std::vector<std::int64_t>{72, 73, 70, 71, 69}));
-    EXPECT_TRUE(state.updateIsRunning);
+    EXPECT_TRUE(state.updateRun.updateIsRunning);
     EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM olvapp_recipe WHERE onplanner = 1"), 2);
 
     press(1);
@@ -212,7 +212,7 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
     EXPECT_EQ(state.searchButtonParams, initialSearchButtonParams());
     EXPECT_EQ(entry.refreshes, 1);
     EXPECT_EQ(entry.hides, 1);
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     EXPECT_FALSE(entry.iconPlaying);
     EXPECT_EQ(entry.fadeOuts, 1);
     EXPECT_TRUE(state.NavTitleForward);
@@ -291,7 +291,7 @@ TEST_F(UpdateRunTest, TheStatusLineIsANumberOrNothing)
             EXPECT_EQ(entry.subtitle, std::to_string(shippedRecipes) + " Rezepte vorhanden.");
             press(1);
         }
-        EXPECT_FALSE(state.updateIsRunning);
+        EXPECT_FALSE(state.updateRun.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
     }
     EXPECT_EQ(server.databaseRequests(), 0);
@@ -308,7 +308,7 @@ TEST_F(UpdateRunTest, UpToDateInBothKindsOfRun)
     EXPECT_EQ(server.statusRequests(), 1);
     EXPECT_EQ(entry.subtitle, "Rezepte auf dem neuesten Stand");
     EXPECT_FALSE(host.platform().alerts()->isOpen());
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     EXPECT_FALSE(entry.iconPlaying);
 
     // The user's run also shows the alert.
@@ -316,9 +316,9 @@ TEST_F(UpdateRunTest, UpToDateInBothKindsOfRun)
     startByUser();
     EXPECT_EQ(entry.subtitle, "Rezepte auf dem neuesten Stand");
     EXPECT_EQ(alertMessage(), "Die Rezepte in der App sind auf dem neuesten Stand.");
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     press(1);
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     EXPECT_EQ(server.databaseRequests(), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(UpdateRunTest, TheAutomaticStartHappensOnceAndNeverAfterAUserStart)
     auto simulated = makeUpdate(server.url(), true);
     update.reset();
     simulated->armAutoUpdateCheck();
-    state.updateHasBeenStartedByUser = false;
+    state.updateRun.updateHasBeenStartedByUser = false;
     host.advance(20000);
     EXPECT_EQ(server.statusRequests(), 1);
 }
@@ -374,8 +374,8 @@ TEST_F(UpdateRunTest, AFailedStatusDownload)
         SCOPED_TRACE(c.what);
         auto run = makeUpdate(c.noServer ? "" : server.url());
         server.setStatus({c.status, "<html><body>Fehler</body></html>"});
-        state.updateHasBeenStartedByUser = false;
-        state.updateIsRunning = false;
+        state.updateRun.updateHasBeenStartedByUser = false;
+        state.updateRun.updateIsRunning = false;
 
         // Content that is no number came from a server that answered: the update
         // failed, the connection did not.
@@ -387,14 +387,14 @@ TEST_F(UpdateRunTest, AFailedStatusDownload)
         host.advance(0);
         EXPECT_FALSE(host.platform().alerts()->isOpen());
         EXPECT_EQ(entry.subtitle, subtitle);
-        EXPECT_FALSE(state.updateIsRunning);
+        EXPECT_FALSE(state.updateRun.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
 
         // By the user: the alert of a failed download, or of a failed update.
         run->startUpdateByUser();
         host.advance(1000);
         EXPECT_EQ(entry.subtitle, subtitle);
-        EXPECT_TRUE(state.updateIsRunning);
+        EXPECT_TRUE(state.updateRun.updateIsRunning);
         if (c.failed) {
             EXPECT_EQ(alertMessage(), "Keine Netzverbindung verfügbar. Versuche es später noch einmal.");
             EXPECT_EQ(alertButtons(), std::vector<std::string>{"OK"});
@@ -402,7 +402,7 @@ TEST_F(UpdateRunTest, AFailedStatusDownload)
             EXPECT_EQ(alertTitle(), "Aktualisierung nicht erfolgreich");
         }
         press(1);
-        EXPECT_FALSE(state.updateIsRunning);
+        EXPECT_FALSE(state.updateRun.updateIsRunning);
         EXPECT_FALSE(entry.iconPlaying);
     }
 }
@@ -418,7 +418,7 @@ TEST_F(UpdateRunTest, AFailedDatabaseDownloadCanBeTriedAgain)
 
     server.setDatabase({200, contentOf(newerDatabaseFile())});
     press(2); // the run starts again at the status check, still running
-    EXPECT_TRUE(state.updateIsRunning);
+    EXPECT_TRUE(state.updateRun.updateIsRunning);
     EXPECT_TRUE(entry.iconPlaying);
     EXPECT_EQ(server.statusRequests(), 2);
     EXPECT_EQ(alertMessage(), "Es sind weitere Rezepte verfügbar. Aktualisieren?");
@@ -430,16 +430,16 @@ TEST_F(UpdateRunTest, AFailedDatabaseDownloadCanBeTriedAgain)
     press(1);
     server.setStatus({200, std::to_string(newerRecipes + 1) + "\n"});
     server.setDatabase({505, "ein Teil"});
-    state.updateHasBeenStartedByUser = false;
+    state.updateRun.updateHasBeenStartedByUser = false;
     update->autoUpdateCheck();
     host.advance(0);
     press(2);
     EXPECT_EQ(alertMessage(), "Fehler beim Herunterladen der Datenbank. Versuche es noch einmal.");
-    EXPECT_TRUE(state.updateIsRunning);
+    EXPECT_TRUE(state.updateRun.updateIsRunning);
     EXPECT_FALSE(host.platform().activityIndicator().isOn());
     EXPECT_FALSE(fs::exists(documentsFile(databaseUpdateFileName)));
     press(1);
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     EXPECT_FALSE(entry.iconPlaying);
 }
 
@@ -477,7 +477,7 @@ TEST_F(UpdateRunTest, ADownloadThatMayNotGoLiveChangesNothing)
         EXPECT_EQ(testing::userStateOf(olvDataBase), stateBefore);
         EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe"), shippedRecipes);
         press(1);
-        EXPECT_FALSE(state.updateIsRunning);
+        EXPECT_FALSE(state.updateRun.updateIsRunning);
     }
     // "Nochmal versuchen" starts again at the status check, which still offers the update.
     updateByUser();
@@ -520,7 +520,7 @@ TEST_F(UpdateRunTest, AnAlertClosedWithoutAPressEndsTheRun)
     ASSERT_TRUE(alerts.isOpen());
     alerts.open.reset();
     host.advance(0);
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
     EXPECT_EQ(entry.subtitle, "Aktualisierung verschoben");
 
     // The retry alert after a failed download, closed.
@@ -533,7 +533,7 @@ TEST_F(UpdateRunTest, AnAlertClosedWithoutAPressEndsTheRun)
     EXPECT_EQ(alerts.open->message, "Fehler beim Herunterladen der Datenbank. Versuche es noch einmal.");
     alerts.open.reset();
     host.advance(0);
-    EXPECT_FALSE(state.updateIsRunning);
+    EXPECT_FALSE(state.updateRun.updateIsRunning);
 
     // A run that has ended may start again.
     update->startUpdateByUser();
