@@ -7,6 +7,15 @@
 #include "shell/touch/hand_over_touch.h"
 
 namespace olv {
+namespace {
+
+constexpr float posterRatio = 532.0f / 945.0f;
+constexpr float playButtonSize = 60.0f;
+constexpr float playCircleAlpha = 0.9f;
+// The poster counts as in view up to this much under the navigation bar.
+constexpr float posterWindowWidening = 40.0f;
+
+} // namespace
 
 M2_zahlen::M2_zahlen(App& app, std::shared_ptr<InfoImageLayer> imageLayer)
     : Scene(app.scenes().activeSceneName()), app_(app),
@@ -69,7 +78,7 @@ void M2_zahlen::addVideoTile()
         image->isHitTestable = false;
         return image;
     };
-    playImage("images/icon_video_start_kreis.png", white, 0.9f);
+    playImage("images/icon_video_start_kreis.png", white, playCircleAlpha);
     ImagePtr highlight = playImage("images/icon_video_start_kreis.png", white, 0.0f);
     playImage("images/icon_video_start_dreieck.png", DesignTokens::Orange100.color(), 1.0f);
 

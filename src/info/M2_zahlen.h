@@ -21,13 +21,9 @@ class M2_zahlen final : public Scene {
 public:
     static constexpr const char* videoFilePath = "video/olv_erklaervideo_960x540_65p.mp4";
     static constexpr const char* posterFile = "images/video01_startbild.jpg";
-    static constexpr float posterRatio = 532.0f / 945.0f;
-    static constexpr float playButtonSize = 60.0f;
     static constexpr float posterHandOverDistance = 10.0f;
     static constexpr double highlightInMs = 50.0;
     static constexpr double highlightOutMs = 200.0;
-    // The poster counts as in view up to this much under the navigation bar.
-    static constexpr float posterWindowWidening = 40.0f;
 
     M2_zahlen(App& app, std::shared_ptr<InfoImageLayer> imageLayer);
 

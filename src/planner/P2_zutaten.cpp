@@ -35,15 +35,17 @@ struct P2_zutaten::Layout {
     static Layout of(bool tablet, float px)
     {
         if (tablet) {
-            return {.imageFolder = "imagestablet/", .lineThickness = 2, .bandHeight = 80, .icon = 60, .lineLeft = 154, .lineAboveBandBottom = 20,
-                    .placeholderLeft = 164, .placeholderTop = 28, .placeholderFont = 1.5f, .columnWidth = 144,
-                    .buttonHeight = 50, .listLeft = 154, .listBottomInset = 20, .rowHeight = 40, .rowTextDrop = 3,
-                    .iosFieldRise = 16, .otherFieldLeft = 9, .otherFieldRise = 16, .otherFieldFont = 1.06f};
+            return {.imageFolder = "imagestablet/", .lineThickness = 2, .bandHeight = 80, .icon = 60,
+                    .lineLeft = 154, .lineAboveBandBottom = 20, .placeholderLeft = 164, .placeholderTop = 28,
+                    .placeholderFont = 1.5f, .columnWidth = 144, .buttonHeight = 50, .listLeft = 154,
+                    .listBottomInset = 20, .rowHeight = 40, .rowTextDrop = 3, .iosFieldRise = 16,
+                    .otherFieldLeft = 9, .otherFieldRise = 16, .otherFieldFont = 1.06f};
         }
-        return {.imageFolder = "images/", .lineThickness = 2 * px, .bandHeight = 50, .icon = 40, .lineLeft = 100, .lineAboveBandBottom = 10, .placeholderLeft = 110,
-                .placeholderTop = 15, .placeholderFont = 1.25f, .columnWidth = 90, .buttonHeight = 30,
-                .listLeft = 100, .listBottomInset = 15, .rowHeight = 30, .rowTextDrop = 0, .iosFieldRise = 11,
-                .otherFieldLeft = 100, .otherFieldRise = 9, .otherFieldFont = 1.12f};
+        return {.imageFolder = "images/", .lineThickness = 2 * px, .bandHeight = 50, .icon = 40, .lineLeft = 100,
+                .lineAboveBandBottom = 10, .placeholderLeft = 110, .placeholderTop = 15, .placeholderFont = 1.25f,
+                .columnWidth = 90, .buttonHeight = 30, .listLeft = 100, .listBottomInset = 15, .rowHeight = 30,
+                .rowTextDrop = 0, .iosFieldRise = 11, .otherFieldLeft = 100, .otherFieldRise = 9,
+                .otherFieldFont = 1.12f};
     }
 };
 

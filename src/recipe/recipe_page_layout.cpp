@@ -23,6 +23,77 @@ constexpr float arrowSize = 15.0f;
 constexpr float circleSize = 50.0f;
 constexpr int spiceLexiconID = 41;
 
+// The sizes of each block, in content units, the same on every device.
+constexpr struct HeaderSizes {
+    float plannerRise = 10.0f; // the planner icon's top above the content start
+    float heartOffAlpha = 0.5f;
+    float freshIcon = 50.0f;
+    float freshIconAlpha = 0.3f;
+    float freshIconGap = 5.0f; // right of the category line
+    float freshIconRise = 15.0f;
+    float titleIconGap = 10.0f; // between the title's wrap width and the planner icon
+    float titleGap = 5.0f;      // below the category line
+    float descriptionGap = 10.0f;
+    float sensorWidth = 60.0f;
+    float plannerSensorHeight = 80.0f;
+    float heartSensorHeight = 60.0f;
+    float bandBelowDescription = 10.0f;
+} headerSizes{};
+
+constexpr struct ChefSizes {
+    float bandGrowth = 25.0f;
+    float boxRise = 8.0f; // with the heading's font size, above the band's lower edge
+    float icon = 50.0f;
+    float textGap = 10.0f; // right of the icon, and the heading's top in the box
+    float textRightSpace = 20.0f;
+    float descriptionGap = 5.0f;
+    float boxBottomPadding = 10.0f;
+} chefSizes{};
+
+constexpr struct IngredientSizes {
+    float buttonShare = 0.38f; // of the layout width
+    float buttonShrink = 10.0f; // tablets: from the heading's and the portions line's height
+    float buttonDrop = 3.0f;
+    float buttonAlpha = 0.8f;
+    float labelLift = 1.0f;
+    float listGap = 10.0f; // below the portions line
+    float rowTextSpace = 20.0f;
+    float spiceTextSpace = 40.0f;
+    float stepGapFactor = 0.5f; // of the base font, between two steps
+} ingredientSizes{};
+
+constexpr struct PanelSizes {
+    float dividerHeight = 2.0f; // between the two panels
+    float headingTop = 15.0f;
+    float rowGap = 15.0f; // below the heading
+    float columnGap = 10.0f;
+    float toggleShare = 0.55f; // of the layout width less the column gap
+    float linkShare = 0.45f;
+    float pressedLookInset = 20.0f;
+    float circleShift = 10.0f; // left of the left padding
+    float labelGap = 5.0f;     // right of the circle; also around the link's arrow
+    float pressedAlpha = 0.3f;
+    float linkAlpha = 0.8f;
+    float linkIndent = 10.0f;
+    float bottomPadding = 20.0f;
+} panelSizes{};
+
+constexpr struct FreshBandSizes {
+    float icon = 20.0f;
+    float iconAlpha = 0.4f;
+    float padding = 10.0f; // above and below, and between the icon and the text
+    float textRightSpace = 30.0f;
+    float textAlpha = 0.9f;
+} freshBandSizes{};
+
+constexpr struct ListRowSizes {
+    float restAlpha = 0.5f;
+    float growShare = 0.75f; // of the row height: a taller text makes the row grow
+    float grownPadding = 12.0f;
+    float textIndent = 10.0f;
+    float arrowInset = 5.0f;
+} listRowSizes{};
+
 const std::string freshBandText = "Dieses Rezept ist mit dem letzten Update hinzugekommen.";
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator)
@@ -60,7 +131,7 @@ float RecipePage::layOutHeader()
     const float plannerHeight = layout_.plannerIconHeight;
     const float heartSize = layout_.heartSize;
     const float contentStart = d.scrollerLayout.ContentStart;
-    const float plannerTop = contentStart - 10.0f;
+    const float plannerTop = contentStart - headerSizes.plannerRise;
     const float heartTop = plannerTop + plannerHeight;
 
     headerBand_ = addRect(0, d.scrollerLayout.LayoutStart, screenWidth, 0, DesignTokens::Green100.color());
@@ -75,7 +146,7 @@ float RecipePage::layOutHeader()
     headerPlanner_.off = icon("icon_rezept_titel_planer1.png", plannerWidth, plannerHeight, plannerTop);
     headerPlanner_.on = icon("icon_rezept_titel_planer2.png", plannerWidth, plannerHeight, plannerTop);
     headerHeart_.off = icon("icon_rezept_titel_merken2.png", heartSize, heartSize, heartTop);
-    headerHeart_.off->alpha = 0.5f;
+    headerHeart_.off->alpha = headerSizes.heartOffAlpha;
     headerHeart_.off->tint = DesignTokens::DarkGreen100.color();
     headerHeart_.on = icon("icon_rezept_titel_merken4.png", heartSize, heartSize, heartTop);
 
@@ -85,34 +156,34 @@ float RecipePage::layOutHeader()
     category->x = d.screenPadding.left;
     category->y = contentStart;
     if (fresh) {
-        auto freshIcon = addImage("images/icon_fresh_darkgreen_200.png", 50.0f, 50.0f);
-        freshIcon->alpha = 0.3f;
-        freshIcon->x = category->x + category->width() + 5.0f;
-        freshIcon->y = contentStart - 15.0f;
+        auto freshIcon = addImage("images/icon_fresh_darkgreen_200.png", headerSizes.freshIcon, headerSizes.freshIcon);
+        freshIcon->alpha = headerSizes.freshIconAlpha;
+        freshIcon->x = category->x + category->width() + headerSizes.freshIconGap;
+        freshIcon->y = contentStart - headerSizes.freshIconRise;
     }
 
     auto title = addText(recipe.title, d.myFonts.serifRegular, d.fontSize.screenTitle, white,
-                         d.layoutWidth - plannerWidth - 10.0f);
+                         d.layoutWidth - plannerWidth - headerSizes.titleIconGap);
     title->x = d.screenPadding.left;
-    title->y = bottomOf(*category) + 5.0f;
+    title->y = bottomOf(*category) + headerSizes.titleGap;
 
     auto description = addText(recipe.description, d.myFonts.sansItalic, d.fontSize.recipeCatTitle, white,
                                d.layoutWidth - heartSize);
     description->x = d.screenPadding.left;
-    description->y = std::max(bottomOf(*title), plannerTop + plannerHeight) + 10.0f;
+    description->y = std::max(bottomOf(*title), plannerTop + plannerHeight) + headerSizes.descriptionGap;
 
     // The touch areas are the same on tablets, so they cover the larger icons' upper right part.
     auto area = [&](float height, float top, void (RecipePage::*action)()) {
-        auto sensor = addRect(screenWidth, top, 60.0f, height, white);
+        auto sensor = addRect(screenWidth, top, headerSizes.sensorWidth, height, white);
         sensor->anchorX = 1.0f;
         sensor->alpha = 0.0f;
         handOverTouch(sensor, app_.platform().touches(),
                       {.handOverDistance = headerToggleDistance, .release = [this, action] { (this->*action)(); }});
     };
-    area(80.0f, plannerTop, &RecipePage::togglePlanner);
-    area(60.0f, heartTop, &RecipePage::toggleFavorite);
+    area(headerSizes.plannerSensorHeight, plannerTop, &RecipePage::togglePlanner);
+    area(headerSizes.heartSensorHeight, heartTop, &RecipePage::toggleFavorite);
 
-    const float bandEnd = std::max(bottomOf(*description) + 10.0f, heartTop + heartSize);
+    const float bandEnd = std::max(bottomOf(*description) + headerSizes.bandBelowDescription, heartTop + heartSize);
     headerBand_->setSize(screenWidth, bandEnd - d.scrollerLayout.LayoutStart);
     showPlannerState();
     showFavoriteState();
@@ -124,33 +195,33 @@ float RecipePage::layOutChef(float bandBottom)
 {
     const DesignTokens& d = app_.design();
     const float screenWidth = app_.platform().contentArea().width;
-    const ChefRow& chef = *content_.chef;
-    bandBottom += 25.0f;
+    const ChefRow& mentor = *content_.chef;
+    bandBottom += chefSizes.bandGrowth;
     headerBand_->setSize(screenWidth, bandBottom - d.scrollerLayout.LayoutStart);
 
-    const float boxTop = bandBottom - (d.fontSize.recipeMentorTitle + 8.0f);
+    const float boxTop = bandBottom - (d.fontSize.recipeMentorTitle + chefSizes.boxRise);
     const float boxWidth = screenWidth - d.screenPadding.left2 - d.screenPadding.right2;
     auto box = addRect(d.screenPadding.left2, boxTop, boxWidth, 0, DesignTokens::Green100dark40.color());
-    auto icon = addImage("images/icon_rezept_kochpate.png", 50.0f, 50.0f);
+    auto icon = addImage("images/icon_rezept_kochpate.png", chefSizes.icon, chefSizes.icon);
     icon->x = box->x;
     icon->y = boxTop;
 
-    const float textX = box->x + icon->width() + 10.0f;
-    const float textWrap = boxWidth - icon->width() - 20.0f;
+    const float textX = box->x + icon->width() + chefSizes.textGap;
+    const float textWrap = boxWidth - icon->width() - chefSizes.textRightSpace;
     auto heading = addText("KOCHPATE", d.myFonts.sansBold, d.fontSize.recipeMentorTitle,
                            DesignTokens::Green100.color(), textWrap);
     heading->x = textX;
-    heading->y = boxTop + 10.0f;
-    auto name = addText(chef.firstname + " " + chef.lastname, d.myFonts.sansBold, d.fontSize.recipeMentorName, white,
-                        textWrap);
+    heading->y = boxTop + chefSizes.textGap;
+    auto name = addText(mentor.firstname + " " + mentor.lastname, d.myFonts.sansBold, d.fontSize.recipeMentorName,
+                        white, textWrap);
     name->x = textX;
     name->y = bottomOf(*heading);
-    auto description = addText(chef.description, d.myFonts.sansRegular, d.fontSize.recipeMentorDescr, white,
+    auto description = addText(mentor.description, d.myFonts.sansRegular, d.fontSize.recipeMentorDescr, white,
                                d.layoutWidth);
     description->x = d.screenPadding.left;
-    description->y = std::max(bottomOf(*icon), bottomOf(*name)) + 5.0f;
+    description->y = std::max(bottomOf(*icon), bottomOf(*name)) + chefSizes.descriptionGap;
 
-    const float boxEnd = bottomOf(*description) + 10.0f;
+    const float boxEnd = bottomOf(*description) + chefSizes.boxBottomPadding;
     box->setSize(boxWidth, boxEnd - boxTop);
     return boxEnd;
 }
@@ -167,28 +238,29 @@ float RecipePage::layOutIngredients(float top)
     portionsLine_->x = d.screenPadding.left;
     portionsLine_->y = bottomOf(*heading);
 
-    const float buttonWidth = 0.38f * d.layoutWidth;
-    const float buttonHeight =
-        layout_.portionsButtonHeight.value_or(heading->height() + portionsLine_->height() - 10.0f);
-    auto button = addRect(d.screenPadding.left + d.layoutWidth - buttonWidth, top + 3.0f, buttonWidth, buttonHeight,
-                          white);
+    const float buttonWidth = ingredientSizes.buttonShare * d.layoutWidth;
+    const float buttonHeight = layout_.portionsButtonHeight.value_or(heading->height() + portionsLine_->height() -
+                                                                     ingredientSizes.buttonShrink);
+    auto button = addRect(d.screenPadding.left + d.layoutWidth - buttonWidth, top + ingredientSizes.buttonDrop,
+                          buttonWidth, buttonHeight, white);
     button->gradient = DesignTokens::buttonGreen80gradient.gradient();
     button->strokeWidth = d.buttonHeight.smallButtonStroke;
     button->stroke = DesignTokens::buttonGreen80stroke.color();
-    button->alpha = 0.8f;
+    button->alpha = ingredientSizes.buttonAlpha;
     auto label = addText("ANPASSEN", d.myFonts.sansBold, d.fontSize.bigButtonText, white);
     label->x = button->x + (buttonWidth - label->width()) / 2.0f;
-    label->y = button->y + (buttonHeight - label->height()) / 2.0f - 1.0f;
-    fadingPressTouch(button, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
-                     [this] { openPortionsPicker(); });
+    label->y = button->y + (buttonHeight - label->height()) / 2.0f - ingredientSizes.labelLift;
+    fadingPressTouch(button, app_.platform().touches(), app_.loop(), owner(),
+                     fadeBetween(ingredientSizes.buttonAlpha, 1.0f, buttonDistance), [this] { openPortionsPicker(); });
 
     const float rowGap = layout_.ingredientRowGap;
-    float y = bottomOf(*portionsLine_) + 10.0f;
+    float y = bottomOf(*portionsLine_) + ingredientSizes.listGap;
     float bottom = y;
     for (const IngredientLineRow& line : content_.ingredients) {
         const std::optional<std::int64_t> lexID = lexiconLinkID(line.lexid);
         TextPtr text;
-        auto row = addListRow(y, "Zutat noch leer", d.layoutWidth - 20.0f, lexID.has_value(), false, &text);
+        auto row = addListRow(y, "Zutat noch leer", d.layoutWidth - ingredientSizes.rowTextSpace, lexID.has_value(),
+                              false, &text);
         if (lexID) {
             linkToLexicon(row, *lexID, line.title_pl);
         }
@@ -209,8 +281,8 @@ float RecipePage::layOutSpices(float top)
     auto heading = addText("GEWÜRZE", d.myFonts.sansBold, d.fontSize.title2, DesignTokens::Green100.color());
     heading->x = d.screenPadding.left;
     heading->y = top;
-    auto row = addListRow(bottomOf(*heading) + headingGap, joined(content_.spices, ", "), d.layoutWidth - 40.0f, true,
-                          true, nullptr);
+    auto row = addListRow(bottomOf(*heading) + headingGap, joined(content_.spices, ", "),
+                          d.layoutWidth - ingredientSizes.spiceTextSpace, true, true, nullptr);
     linkToLexicon(row, spiceLexiconID, "Gewürze");
     return bottomOf(*row) + blockGap;
 }
@@ -234,7 +306,7 @@ float RecipePage::layOutSteps(float top)
         text->x = d.screenPadding.left;
         text->y = y;
         bottom = bottomOf(*text);
-        y = bottom + 0.5f * d.fontSize.baseFont;
+        y = bottom + ingredientSizes.stepGapFactor * d.fontSize.baseFont;
     }
     return bottom;
 }
@@ -265,9 +337,11 @@ float RecipePage::layOutPanels(float top)
 {
     const float favoritesEnd = layOutTogglePanel(top, "MERKEN", "merkliste", "zur Merkliste", panelFavorite_,
                                                  &RecipePage::toggleFavorite, &RecipePage::openFavorites);
-    addRect(0, favoritesEnd, app_.platform().contentArea().width, 2.0f, DesignTokens::Green60.color());
-    const float plannerEnd = layOutTogglePanel(favoritesEnd + 2.0f, "PLANEN", "planer", "zur Planerliste",
-                                               panelPlanner_, &RecipePage::togglePlanner, &RecipePage::openPlanner);
+    addRect(0, favoritesEnd, app_.platform().contentArea().width, panelSizes.dividerHeight,
+            DesignTokens::Green60.color());
+    const float plannerEnd = layOutTogglePanel(favoritesEnd + panelSizes.dividerHeight, "PLANEN", "planer",
+                                               "zur Planerliste", panelPlanner_, &RecipePage::togglePlanner,
+                                               &RecipePage::openPlanner);
     showPlannerState();
     showFavoriteState();
     return plannerEnd;
@@ -279,54 +353,57 @@ float RecipePage::layOutTogglePanel(float top, const std::string& title, const s
 {
     const DesignTokens& d = app_.design();
     const float screenWidth = app_.platform().contentArea().width;
-    auto panel = addRect(0, top, screenWidth, 0, DesignTokens::Green100.color());
+    auto ground = addRect(0, top, screenWidth, 0, DesignTokens::Green100.color());
     auto heading = addText(title, d.myFonts.sansBold, d.fontSize.title2, white);
     heading->x = d.screenPadding.left;
-    heading->y = top + 15.0f;
+    heading->y = top + panelSizes.headingTop;
 
-    const float rowTop = bottomOf(*heading) + 15.0f;
+    const float rowTop = bottomOf(*heading) + panelSizes.rowGap;
     const float rowHeight = d.buttonHeight.bigButton;
-    const float leftEnd = d.screenPadding.left + 0.55f * (d.layoutWidth - 10.0f);
-    const float rightX = leftEnd + 10.0f;
-    const float rightWidth = 0.45f * (d.layoutWidth - 10.0f);
+    const float leftEnd = d.screenPadding.left + panelSizes.toggleShare * (d.layoutWidth - panelSizes.columnGap);
+    const float rightX = leftEnd + panelSizes.columnGap;
+    const float rightWidth = panelSizes.linkShare * (d.layoutWidth - panelSizes.columnGap);
 
-    auto pressedLook = addRect(d.screenPadding.left + 20.0f, rowTop, leftEnd - d.screenPadding.left - 20.0f,
-                               rowHeight, DesignTokens::DarkGreen100.color());
+    auto pressedLook = addRect(d.screenPadding.left + panelSizes.pressedLookInset, rowTop,
+                               leftEnd - d.screenPadding.left - panelSizes.pressedLookInset, rowHeight,
+                               DesignTokens::DarkGreen100.color());
     pressedLook->alpha = 0.0f;
     auto circle = [&](const std::string& number) {
         auto image = addImage("images/icon_rezept_fuss_kreis_" + imageStem + number + ".png", circleSize, circleSize);
-        image->x = d.screenPadding.left - 10.0f;
+        image->x = d.screenPadding.left - panelSizes.circleShift;
         centreVertically(*image, rowTop, rowHeight);
         return image;
     };
     look.off = circle("1");
     look.on = circle("2");
-    const float labelX = look.off->x + circleSize + 5.0f;
+    const float labelX = look.off->x + circleSize + panelSizes.labelGap;
     look.label = addText("HINZUFÜGEN", d.myFonts.sansBold, d.fontSize.bigButtonText, white, leftEnd - labelX);
     look.label->x = labelX;
     centreVertically(*look.label, rowTop, rowHeight);
     for (const DisplayObjectPtr& sensor : {DisplayObjectPtr(look.off), DisplayObjectPtr(look.on),
                                            DisplayObjectPtr(pressedLook)}) {
         fadingPressTouch(sensor, pressedLook, app_.platform().touches(), app_.loop(), owner(),
-                         fadeBetween(0.0f, 0.3f, buttonDistance), [this, toggle] { (this->*toggle)(); });
+                         fadeBetween(0.0f, panelSizes.pressedAlpha, buttonDistance),
+                         [this, toggle] { (this->*toggle)(); });
     }
 
     auto linkRect = addRect(rightX, rowTop, rightWidth, rowHeight, DesignTokens::DarkGreen100.color());
-    linkRect->alpha = 0.8f;
+    linkRect->alpha = panelSizes.linkAlpha;
     auto arrow = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
-    arrow->x = rightX + rightWidth - 5.0f - arrowSize;
+    arrow->x = rightX + rightWidth - panelSizes.labelGap - arrowSize;
     centreVertically(*arrow, rowTop, rowHeight);
     // One line that ends before the arrow; where the button is too narrow, in "...".
-    const float linkX = rightX + 10.0f;
-    auto linkText = addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white, arrow->x - 5.0f - linkX);
+    const float linkX = rightX + panelSizes.linkIndent;
+    auto linkText =
+        addText(linkLabel, d.myFonts.sansBold, d.fontSize.bigButtonText, white, arrow->x - panelSizes.labelGap - linkX);
     linkText->setMaxLines(1);
     linkText->x = linkX;
     centreVertically(*linkText, rowTop, rowHeight);
-    fadingPressTouch(linkRect, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.8f, 1.0f, buttonDistance),
-                     [this, link] { (this->*link)(); });
+    fadingPressTouch(linkRect, app_.platform().touches(), app_.loop(), owner(),
+                     fadeBetween(panelSizes.linkAlpha, 1.0f, buttonDistance), [this, link] { (this->*link)(); });
 
-    const float panelEnd = rowTop + rowHeight + 20.0f;
-    panel->setSize(screenWidth, panelEnd - top);
+    const float panelEnd = rowTop + rowHeight + panelSizes.bottomPadding;
+    ground->setSize(screenWidth, panelEnd - top);
     return panelEnd;
 }
 
@@ -335,16 +412,17 @@ float RecipePage::layOutFreshBand(float top)
     const DesignTokens& d = app_.design();
     const Color textColor = DesignTokens::Green100dark20.color();
     auto band = addRect(0, top, app_.platform().contentArea().width, 0, DesignTokens::Green60.color());
-    auto icon = addImage("images/icon_fresh_darkgreen_200.png", 20.0f, 20.0f);
+    auto icon = addImage("images/icon_fresh_darkgreen_200.png", freshBandSizes.icon, freshBandSizes.icon);
     icon->tint = textColor;
-    icon->alpha = 0.4f;
+    icon->alpha = freshBandSizes.iconAlpha;
     icon->x = d.screenPadding.left;
-    icon->y = top + 10.0f;
-    auto text = addText(freshBandText, d.myFonts.sansRegular, d.fontSize.baseFont, textColor, d.layoutWidth - 30.0f);
-    text->alpha = 0.9f;
-    text->x = icon->x + icon->width() + 10.0f;
-    text->y = top + 10.0f;
-    const float end = std::max(bottomOf(*text), bottomOf(*icon)) + 10.0f;
+    icon->y = top + freshBandSizes.padding;
+    auto text = addText(freshBandText, d.myFonts.sansRegular, d.fontSize.baseFont, textColor,
+                        d.layoutWidth - freshBandSizes.textRightSpace);
+    text->alpha = freshBandSizes.textAlpha;
+    text->x = icon->x + icon->width() + freshBandSizes.padding;
+    text->y = top + freshBandSizes.padding;
+    const float end = std::max(bottomOf(*text), bottomOf(*icon)) + freshBandSizes.padding;
     band->setSize(band->width(), end - top);
     return end;
 }
@@ -358,17 +436,17 @@ RectPtr RecipePage::addListRow(float top, const std::string& text, float textWra
     const DesignTokens& d = app_.design();
     const float listButton = d.buttonHeight.listButton;
     auto row = addRect(d.screenPadding.left, top, d.layoutWidth, listButton, DesignTokens::Green40.color());
-    row->alpha = 0.5f;
+    row->alpha = listRowSizes.restAlpha;
     auto textObject = addText(text, d.myFonts.sansRegular, d.fontSize.baseFont, black, textWrap);
-    if (grows && textObject->height() > 0.75f * listButton) {
-        row->setSize(d.layoutWidth, textObject->height() + 12.0f);
+    if (grows && textObject->height() > listRowSizes.growShare * listButton) {
+        row->setSize(d.layoutWidth, textObject->height() + listRowSizes.grownPadding);
     }
-    textObject->x = row->x + 10.0f;
+    textObject->x = row->x + listRowSizes.textIndent;
     centreVertically(*textObject, top, row->height());
     if (arrow) {
         auto image = addImage("images/icon_list30_white.png", arrowSize, arrowSize);
         image->tint = DesignTokens::Green100.color();
-        image->x = row->x + d.layoutWidth - 5.0f - arrowSize;
+        image->x = row->x + d.layoutWidth - listRowSizes.arrowInset - arrowSize;
         centreVertically(*image, top, row->height());
     }
     if (label != nullptr) {
@@ -379,7 +457,8 @@ RectPtr RecipePage::addListRow(float top, const std::string& text, float textWra
 
 void RecipePage::linkToLexicon(const RectPtr& row, std::int64_t lexID, const std::string& title)
 {
-    fadingPressTouch(row, app_.platform().touches(), app_.loop(), owner(), fadeBetween(0.5f, 1.0f, lexiconRowDistance),
+    fadingPressTouch(row, app_.platform().touches(), app_.loop(), owner(),
+                     fadeBetween(listRowSizes.restAlpha, 1.0f, lexiconRowDistance),
                      [this, lexID, title] { openLexicon(lexID, title); });
 }
 

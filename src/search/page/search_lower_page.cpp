@@ -29,6 +29,11 @@ constexpr float labelInset = 10.0f;
 constexpr double buttonFadeMs = 200.0;
 constexpr float greenButtonAlpha = 0.8f;
 constexpr float suggestionAlpha = 0.7f;
+constexpr float boxIconSize = 30.0f;
+constexpr float linkIconSize = 18.0f;
+constexpr float boxIconShift = 3.0f; // the box icons stand further left than the link icon
+constexpr float fillerOverlap = 1.0f; // the bottom filler reaches this far up into the page
+constexpr float fillerAlpha = 0.5f;
 constexpr const char* suggestionPath = "/praktische-helfer/rezepte-fuer-reste/rezept-vorschlagen/";
 
 std::string freshRecipesText(int amount)
@@ -77,7 +82,7 @@ void SearchLowerPage::build(float resultButtonBottom)
     NavigationState& state = app_.navigationState();
     float y = panelInset;
     y = layOutBox(sizes, y, "KOCHPATEN", "Kreative Resteküche von Sterneköchen und weiteren prominenten Kochpaten:",
-                  "Kochpaten anzeigen", "images/icon_bu_kochpate.png", 30.0f, false, [this] {
+                  "Kochpaten anzeigen", "images/icon_bu_kochpate.png", boxIconSize, false, [this] {
                       app_.scenes().switchToScene("R5_kochpatenliste", SceneTransition::slideForward,
                                                   app_.navigationState().SceneTransitionTime);
                   });
@@ -85,10 +90,10 @@ void SearchLowerPage::build(float resultButtonBottom)
         const int amount = state.freshRecipeListAmount;
         y = layOutBox(sizes, y + betweenBoxes, "NEUE REZEPTE", freshRecipesText(amount),
                       amount == 1 ? "Neues Rezept anzeigen" : "Neue Rezepte anzeigen", "images/icon_fresh_white_200.png",
-                      30.0f, false, [this] { showFreshRecipes(); });
+                      boxIconSize, false, [this] { showFreshRecipes(); });
     }
     y = layOutBox(sizes, y + betweenBoxes, "REZEPTE TEILEN", "Schlage eigene Rezepte vor auf der Website der Initiative:",
-                  "Rezept vorschlagen", "images/icon_bu_wwwlink.png", 18.0f, true, [this] { suggestRecipe(); });
+                  "Rezept vorschlagen", "images/icon_bu_wwwlink.png", linkIconSize, true, [this] { suggestRecipe(); });
     y += sizes.afterSuggestion + panelInset;
     panelRect_->setSize(panelRect_->width(), y);
 
@@ -146,7 +151,7 @@ float SearchLowerPage::layOutBox(const Sizes& sizes, float top, const char* head
     if (suggestion) {
         icon->tint = white;
     }
-    const float rightInset = (h - iconSize) / 2.0f + (suggestion ? 0.0f : 3.0f);
+    const float rightInset = (h - iconSize) / 2.0f + (suggestion ? 0.0f : boxIconShift);
     icon->anchorX = 1.0f;
     icon->anchorY = 0.5f;
     icon->x = left + design.layoutWidth - rightInset;
@@ -206,9 +211,9 @@ void SearchLowerPage::closePage(float panelBottom)
 
     auto filler = page_.content().insert(std::make_shared<Rect>(panelRect_->width(), design.scrollerLayout.bottomOffset));
     filler->fill = DesignTokens::Green20.color();
-    filler->alpha = 0.5f;
+    filler->alpha = fillerAlpha;
     filler->x = design.screenPadding.left2;
-    filler->y = end - 1.0f;
+    filler->y = end - fillerOverlap;
 }
 
 } // namespace olv

@@ -8,6 +8,12 @@ namespace {
 
 constexpr double fadeMs = 100.0;
 constexpr float labelRoom = 30.0f; // the label stays this much short of the slot's width
+constexpr float labelInset = 10.0f;
+constexpr float clearZoneWidth = 48.0f;
+constexpr float arrowSize = 20.0f;
+constexpr float crossSize = 20.0f;
+constexpr float fixMarkSize = 22.0f;
+constexpr float markInset = 5.0f; // the cross's and the fix mark's right end inside the slot
 
 } // namespace
 
@@ -37,9 +43,9 @@ SearchSlotView::SearchSlotView(App& app, const Owner& owner, bool category, Acti
     clearZone_->fill = DesignTokens::Orange100.color();
     clearZone_->alpha = 0.0f;
 
-    arrow_ = icon("images/icon_bu_suche_pfeil_ws15.png", 20.0f, 0.0f);
-    cross_ = icon("images/icon_bu_suche_iks_ws15.png", 20.0f, 5.0f);
-    fixMark_ = icon("images/icon_bu_suche_fix.png", 22.0f, 5.0f);
+    arrow_ = icon("images/icon_bu_suche_pfeil_ws15.png", arrowSize, 0.0f);
+    cross_ = icon("images/icon_bu_suche_iks_ws15.png", crossSize, markInset);
+    fixMark_ = icon("images/icon_bu_suche_fix.png", fixMarkSize, markInset);
     fixMark_->tint = DesignTokens::Green40.color();
     wireTouches(std::move(actions));
 }

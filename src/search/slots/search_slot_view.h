@@ -19,9 +19,6 @@ class Owner;
 // most one shows: the arrow (open), the cross (chosen), the fix mark (fixed).
 class SearchSlotView {
 public:
-    static constexpr float clearZoneWidth = 48.0f;
-    static constexpr float labelInset = 10.0f;
-
     struct Actions {
         std::function<void()> openChooser; // the body was released while open
         std::function<void()> clear;       // the clear zone was released while chosen

@@ -10,6 +10,8 @@ constexpr float backIconSize = 20.0f;
 constexpr float barShadowHeight = 5.0f;
 constexpr float barShadowAlpha = 0.3f;
 constexpr float bottomLineAlpha = 0.2f;
+constexpr float bottomLineHeight = 1.0f;
+constexpr float menuIconShift = 3.0f; // right of the icon's place in the layout
 
 TextPtr titleText(App& app, const NavBarLayout& layout, float centreY, const std::string& text)
 {
@@ -55,10 +57,10 @@ void NavigationBar::buildBar()
     barRect_->fill = DesignTokens::OrangeNavBar.color();
     barRect_->y = top;
     barRect_->touchListener = [](const TouchEvent&) { return true; }; // no touch on the bar reaches the scene
-    auto line = barGroup_->insert(std::make_shared<Rect>(width, 1.0f));
+    auto line = barGroup_->insert(std::make_shared<Rect>(width, bottomLineHeight));
     line->fill = black;
     line->alpha = bottomLineAlpha;
-    line->y = top + design.NavBarHeight - 1.0f;
+    line->y = top + design.NavBarHeight - bottomLineHeight;
     auto shadow = barGroup_->insert(std::make_shared<Image>("images/shadow_top_10.png", width, barShadowHeight));
     shadow->alpha = barShadowAlpha;
     shadow->y = top + design.NavBarHeight;
@@ -108,7 +110,7 @@ void NavigationBar::buildMenuButton()
     menuIcon_ = menuGroup_->insert(std::make_shared<Image>(layout.OverlayButtonIconFile, iconSize, iconSize));
     menuIcon_->anchorX = 0.5f;
     menuIcon_->anchorY = 0.5f;
-    menuIcon_->x = width - layout.OverlayButtonIconXpos + 3.0f;
+    menuIcon_->x = width - layout.OverlayButtonIconXpos + menuIconShift;
     menuIcon_->y = centreY_;
     menuIcon_->alpha = layout.OverlayButtonOpac.rest;
     wireBarButton(menuSensor_, menuIcon_, layout.OverlayButtonOpac.rest, layout.OverlayButtonOpac.pressed,

@@ -15,18 +15,18 @@ TitleLayout tabletTitleLayout(const DesignTokens& design)
 {
     TitleLayout t;
     t.margins = {.left = 40.0f, .right = 40.0f, .top = 30.0f, .bottom = 70.0f};
-    t.ministryLogo = {210.0f, 105.0f};
+    t.ministryLogo = {.width = 210.0f, .height = 105.0f};
     t.claimFontSize = 36.0f;
     t.claimLineStep = 48.0f;
     t.spaceAboveClaim = 30.0f;
     t.spaceBelowClaim = 30.0f;
-    t.campaignLogo = {160.0f, 280.0f};
+    t.campaignLogo = {.width = 160.0f, .height = 280.0f};
     t.campaignLogoRight = 10.0f;
     t.campaignLogoBottom = 30.0f;
     t.lowerLabelBottom = 45.0f;
     t.labelFontSize = design.fontSize.baseFont * 1.2f;
     t.labelInsets = {.top = 10.0f, .bottom = 12.0f, .left = 40.0f, .right = 30.0f};
-    t.photograph = {680.0f, 595.0f};
+    t.photograph = {.width = 680.0f, .height = 595.0f};
     t.imageFolder = "imagestablet/";
     return t;
 }
@@ -44,7 +44,7 @@ TitleLayout titleLayoutFor(const DeviceFlags& device, const ContentArea& area, c
     if (isOneAndAHalfTimesAsHighAsWide(area)) {
         t.spaceAboveClaim = 15.0f;
         t.labelInsets = {.top = 4.0f, .bottom = 5.0f, .left = 10.0f, .right = 10.0f};
-        t.photograph = {t.photograph.width * 0.9f, t.photograph.height * 0.9f};
+        t.photograph = {.width = t.photograph.width * 0.9f, .height = t.photograph.height * 0.9f};
     }
     return t;
 }

@@ -23,12 +23,12 @@ struct TitleLayout {
         float top = 20.0f;
         float bottom = 15.0f;
     } margins;
-    BoxSize ministryLogo{140.0f, 70.0f};
+    BoxSize ministryLogo{.width = 140.0f, .height = 70.0f};
     float claimFontSize = 18.0f;
     float claimLineStep = 24.0f;
     float spaceAboveClaim = 20.0f;
     float spaceBelowClaim = 0.0f;
-    BoxSize campaignLogo{80.0f, 140.0f};
+    BoxSize campaignLogo{.width = 80.0f, .height = 140.0f};
     // The campaign logo's bottom-right corner lies this far from the right and the
     // bottom edge of the content area; the lower label box's bottom this far above the bottom.
     float campaignLogoRight = 0.0f;
@@ -42,7 +42,7 @@ struct TitleLayout {
         float right = 10.0f;
     } labelInsets;
     float labelGap = 3.0f; // between the two label boxes
-    BoxSize photograph{320.0f, 280.0f};
+    BoxSize photograph{.width = 320.0f, .height = 280.0f};
     std::string imageFolder = "images/";
 };
 

@@ -125,8 +125,8 @@ void StartedApp::createRecipeDatabaseUpdate()
     NavigationState& state = app.navigationState();
     update_ = std::make_unique<RecipeDatabaseUpdate>(
         UpdateServices{app.loop(), platform_.files(), platform_.http(), *alerts, platform_.activityIndicator()},
-        state.updateRun, navigationUpdateLink(state, app.scenes()), app.olvDataBase(), app.chrome().updateEntry(), app.settings().updateUrl,
-        app.device().isSimulator);
+        state.updateRun, navigationUpdateLink(state, app.scenes()), app.olvDataBase(), app.chrome().updateEntry(),
+        app.settings().updateUrl, app.device().isSimulator);
     RecipeDatabaseUpdate& update = *update_;
     update.armAutoUpdateCheck();
     app.chrome().setStartUpdateByUser([&update] { update.startUpdateByUser(); });
