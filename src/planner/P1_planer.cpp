@@ -37,7 +37,24 @@ constexpr const char* emptyStateText =
     "einem Rezept auf die Liste; dort wählst du auch, für wie viele Portionen du kochst. Weitere Zutaten kannst du "
     "hier einzeln hinzufügen. Zum Einkaufen werden dann alle Zutaten zusammengefasst und sortiert.";
 constexpr const char* addIngredientLabel = "Weitere Zutat hinzufügen";
-constexpr float entryTextGap = 10; // between an entry's text and its icon
+
+constexpr float handOverDistance = 10;
+constexpr double pressFadeMs = 200;
+constexpr float pressedAlpha = 1; // of a highlight, and of a button while pressed
+constexpr double headerPressMs = 100;
+constexpr float headerPressAlpha = 0.3f;
+constexpr float restingButtonAlpha = 0.8f;
+constexpr float strikeAlpha = 0.6f;
+constexpr float strikeShortOfLayoutWidth = 50; // the longest strike
+constexpr double groupFadeMs = 200;
+constexpr double clearAllFadeMs = 150;
+constexpr double clearMarkedFadeMs = 200;
+constexpr float clearMarkedAlpha = 0.3f;
+constexpr std::int64_t compactionDelayMs = 210;
+constexpr double slideMs = 200;
+constexpr double fillerSlideMs = 150;
+constexpr double scrollBackMs = 300;
+constexpr float shortestPageInScreens = 2; // a list that closes up leaves the page no shorter
 
 RectPtr gradientRect(float width, float height, const ButtonGradient& fill)
 {
@@ -55,9 +72,37 @@ PlannerEntryKey keyOf(const PlannerRow& row)
 
 P1_planer::P1_planer(App& app)
     : Scene("P1_planer"), app_(app), options_(plannerSceneOptions(app.scenes().activeSceneName())),
-      layout_(plannerLayoutFor(app.device(), app.design(), app.platform().contentArea().width,
-                               app.platform().contentArea().scale))
+      layout_(layoutFor(app.device().isTablet, app.design(), app.platform().contentArea().width,
+                        app.platform().contentArea().scale))
 {
+}
+
+P1_planer::Layout P1_planer::layoutFor(bool isTablet, const DesignTokens& design, float contentWidth,
+                                       float contentScale)
+{
+    const float left = design.screenPadding.left;
+    const float right = design.screenPadding.right;
+    const float strikeMaxLength = design.layoutWidth - strikeShortOfLayoutWidth;
+    if (isTablet) {
+        return {.imageFolder = "imagestablet/", .list = plannerListSizes(true, contentScale), .left = left,
+                .right = right, .width = contentWidth, .titleIcon = 120, .titleTextGap = 10,
+                .bandBottomPadding = 25, .countBoxPadding = 12, .basketIcon = 40, .rowsBelowCountBox = 30,
+                .headerTextTop = 5, .headerTextBottom = 5, .headerTextGap = 5, .closeSquare = 30,
+                .closeSquareTop = 3, .closeSquareReach = 5, .closeIcon = 20, .entryIcon = 24, .entryTextGap = 10,
+                .strikeHeight = 20, .strikeStart = -3, .strikeStartJitter = 12, .strikeRise = 1,
+                .strikeDropJitter = 2, .strikePerCharacter = 6.5f * 1.5f, .strikeMaxLength = strikeMaxLength,
+                .blockBelowRows = 10, .blockGap = 30, .blockBasketIcon = 36, .clearingPadding = 20,
+                .clearingButtonGap = 15, .clearingBottom = 45, .emptyStateGap = 15};
+    }
+    return {.imageFolder = "images/", .list = plannerListSizes(false, contentScale), .left = left, .right = right,
+            .width = contentWidth, .titleIcon = 80, .titleTextGap = 10, .bandBottomPadding = 15,
+            .countBoxPadding = 8, .basketIcon = 40, .rowsBelowCountBox = 20, .headerTextTop = 3,
+            .headerTextBottom = 5, .headerTextGap = 5, .closeSquare = 30, .closeSquareTop = 3,
+            .closeSquareReach = 5, .closeIcon = 20, .entryIcon = 24, .entryTextGap = 10, .strikeHeight = 20,
+            .strikeStart = -3, .strikeStartJitter = 12, .strikeRise = 1, .strikeDropJitter = 2,
+            .strikePerCharacter = 6.5f, .strikeMaxLength = strikeMaxLength, .blockBelowRows = 10, .blockGap = 15,
+            .blockBasketIcon = 36, .clearingPadding = 12, .clearingButtonGap = 10, .clearingBottom = 24,
+            .emptyStateGap = 10};
 }
 
 void P1_planer::onWillEnter()
@@ -145,7 +190,7 @@ void P1_planer::layOutHeaderBand()
     const DesignTokens& d = app_.design();
     const float top = d.scrollerLayout.LayoutStart;
     const float contentTop = d.scrollerLayout.ContentStart;
-    const float textWidth = layout_.width - layout_.left - layout_.right - layout_.titleIcon - 10;
+    const float textWidth = layout_.width - layout_.left - layout_.right - layout_.titleIcon - layout_.titleTextGap;
     auto title = text("Einkauf planen", d.myFonts.serifRegular, d.fontSize.screenTitle, white, textWidth);
     auto subtitle = text("Alle gemerkten Rezepte und die Zutaten im Überblick", d.myFonts.sansItalic,
                          d.fontSize.baseFont, white, textWidth);
@@ -192,7 +237,7 @@ void P1_planer::layOutCountBox()
                                                        layout_.basketIcon));
     icon->x = (height - layout_.basketIcon) / 2;
     icon->y = (height - layout_.basketIcon) / 2;
-    pressable(basket, highlight, 1, pressFadeMs, [this] { goShopping(); });
+    pressable(basket, highlight, pressedAlpha, pressFadeMs, [this] { goShopping(); });
     page_->place(box, height);
 }
 
@@ -265,7 +310,8 @@ P1_planer::HeaderTexts P1_planer::headerTexts() const
     const DesignTokens& d = app_.design();
     return HeaderTexts{.title = {d.myFonts.sansBold, d.fontSize.listTitle1},
                        .subtitle = {d.myFonts.sansRegular, d.fontSize.listTitle2},
-                       .width = layout_.width - layout_.left - layout_.right - layout_.closeSquare - 5};
+                       .width = layout_.width - layout_.left - layout_.right - layout_.closeSquare -
+                                layout_.headerTextGap};
 }
 
 // At least the header height; more when the title and the subtitle under it need it.
@@ -350,10 +396,10 @@ void P1_planer::buildHeader(std::size_t i)
     const CloseSquare close = closeSquare(layout_.closeSquare, layout_.closeIcon,
                                           DesignTokens::Orange100dark10.color(), DesignTokens::Orange100dark20.color());
     group->insert(close.group);
-    close.group->x = layout_.width - layout_.right - layout_.closeSquare + 5;
-    close.group->y = 3;
+    close.group->x = layout_.width - layout_.right - layout_.closeSquare + layout_.closeSquareReach;
+    close.group->y = layout_.closeSquareTop;
     const std::int64_t recipeID = row.recipeID;
-    pressable(close.group, close.highlight, 1, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
+    pressable(close.group, close.highlight, pressedAlpha, pressFadeMs, [this, recipeID] { removeGroup(recipeID); },
               [icon = close.icon](bool pressed) {
                   icon->tint = pressed ? white : DesignTokens::Orange100dark20.color();
               });
@@ -375,7 +421,7 @@ void P1_planer::buildEntry(std::size_t i)
     const std::string& font = isFreeTextIngredient(row.ingredID) ? d.myFonts.sansItalic : d.myFonts.sansRegular;
     const float iconX = layout_.width - layout_.right - layout_.entryIcon;
     // One line up to the icon; a longer entry ends in "...".
-    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black, iconX - entryTextGap - layout_.left));
+    auto line = group->insert(text(row.title, font, d.fontSize.baseFont, black, iconX - layout_.entryTextGap - layout_.left));
     line->setMaxLines(1);
     line->x = layout_.left;
     line->y = (height - line->height()) / 2;
@@ -390,7 +436,7 @@ void P1_planer::buildEntry(std::size_t i)
     auto strike = group->insert(
         std::make_shared<Image>("images/planer_strich1.png", std::max(length, 0.0f), layout_.strikeHeight));
     strike->tint = DesignTokens::Orange100dark20.color();
-    strike->alpha = 0.6f;
+    strike->alpha = strikeAlpha;
     strike->anchorY = 0.5f;
     strike->y = height / 2 - layout_.strikeRise + view.strikeDrop * layout_.strikeDropJitter;
     strike->x = layout_.left + layout_.strikeStart + view.strikeShift * layout_.strikeStartJitter;
@@ -398,7 +444,7 @@ void P1_planer::buildEntry(std::size_t i)
 
     auto divider = group->insert(filledRect(layout_.width, layout_.list.divider, DesignTokens::Grey40.color()));
     divider->y = height;
-    pressable(group, highlight, 1, pressFadeMs, [this, i] { tapEntry(i); });
+    pressable(group, highlight, pressedAlpha, pressFadeMs, [this, i] { tapEntry(i); });
     view.group = group;
     view.strike = strike;
 }
@@ -414,8 +460,8 @@ GroupPtr P1_planer::button(const std::string& label, float width, float height, 
                                                         width, TextAlign::center));
     caption->color = white;
     caption->y = (height - caption->height()) / 2;
-    group->alpha = layout_.restingButtonAlpha;
-    pressable(group, group, 1, pressFadeMs, std::move(action));
+    group->alpha = restingButtonAlpha;
+    pressable(group, group, pressedAlpha, pressFadeMs, std::move(action));
     return group;
 }
 
@@ -638,7 +684,7 @@ void P1_planer::compactPlannerRows()
         loop.tween(buttonBlock_, {.timeMs = slideMs, .y = blockY_}, owner());
         loop.tween(filler_, {.timeMs = fillerSlideMs, .y = blockY_ + blockHeight_}, owner());
         contentHeight_ = shortenPage(page_->scrollView(), contentHeight_, compaction.shift,
-                                     2 * app_.platform().contentArea().height, scrollBackMs);
+                                     shortestPageInScreens * app_.platform().contentArea().height, scrollBackMs);
     }
     fillCountLines();
     if (!hasRowsLeft(plannerRow_)) {

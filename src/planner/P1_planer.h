@@ -1,12 +1,13 @@
 #pragma once
 
-#include "planner/planner_layout.h"
 #include "planner/planner_row.h"
+#include "planner/planner_rows.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
 #include "platform/scenes/scene.h"
+#include "shell/design/design_tokens.h"
 #include "shell/navigation/scene_options.h"
 #include "shell/touch/page_scroller.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace olv {
@@ -29,19 +31,6 @@ class App;
 // once it has been left.
 class P1_planer final : public Scene {
 public:
-    static constexpr float handOverDistance = 10;
-    static constexpr double pressFadeMs = 200;
-    static constexpr double headerPressMs = 100;
-    static constexpr float headerPressAlpha = 0.3f;
-    static constexpr double groupFadeMs = 200;
-    static constexpr double clearAllFadeMs = 150;
-    static constexpr double clearMarkedFadeMs = 200;
-    static constexpr float clearMarkedAlpha = 0.3f;
-    static constexpr int64_t compactionDelayMs = 210;
-    static constexpr double slideMs = 200;
-    static constexpr double fillerSlideMs = 150;
-    static constexpr double scrollBackMs = 300;
-
     explicit P1_planer(App& app);
 
     void onWillEnter() override;
@@ -60,6 +49,45 @@ public:
     ScrollView& scrollView() { return page_->scrollView(); }
 
 private:
+    // The sizes of the page, in content units.
+    struct Layout {
+        std::string imageFolder;
+        PlannerListSizes list;
+        float left = 0; // the page's text margins
+        float right = 0;
+        float width = 0;        // the content width
+        float titleIcon = 0;    // the title's icon, at the band's right edge
+        float titleTextGap = 0; // between the band's texts and its icon
+        float bandBottomPadding = 0;
+        float countBoxPadding = 0;
+        float basketIcon = 0;
+        float rowsBelowCountBox = 0;
+        float headerTextTop = 0; // the header's title below its top
+        float headerTextBottom = 0;
+        float headerTextGap = 0;    // between the header's texts and the X's square
+        float closeSquare = 0;      // the X's touch square, holding its icon
+        float closeSquareTop = 0;   // below the header's top
+        float closeSquareReach = 0; // how far the square reaches into the right margin
+        float closeIcon = 0;
+        float entryIcon = 0;
+        float entryTextGap = 0; // between an entry's text and its icon
+        float strikeHeight = 0;
+        float strikeStart = 0; // from the text's left edge, plus up to strikeStartJitter
+        float strikeStartJitter = 0;
+        float strikeRise = 0; // above the row's middle, less up to strikeDropJitter
+        float strikeDropJitter = 0;
+        float strikePerCharacter = 0;
+        float strikeMaxLength = 0;
+        float blockBelowRows = 0;
+        float blockGap = 0; // between the block's bars
+        float blockBasketIcon = 0;
+        float clearingPadding = 0; // around the clearing heading and buttons
+        float clearingButtonGap = 0;
+        float clearingBottom = 0;
+        float emptyStateGap = 0; // between the empty state's parts
+    };
+    static Layout layoutFor(bool isTablet, const DesignTokens& design, float contentWidth, float contentScale);
+
     // A row's place on the page, known for every row once the page is built; its
     // display objects are built when it first comes near the visible part.
     struct RowView {
@@ -121,7 +149,7 @@ private:
 
     App& app_;
     SceneOptions options_;
-    PlannerLayout layout_;
+    Layout layout_;
     std::vector<PlannerRow> plannerRow_;
     std::vector<RowView> rowViews_;
     GroupPtr rowsLayer_;                 // the built rows, in row order

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-
 namespace olv {
 namespace {
 
@@ -33,14 +32,45 @@ SceneOptions shoppingSceneOptions(std::string sceneName)
     };
 }
 
-constexpr float countLineGapToButton = 10;
+constexpr float handOverDistance = 10;
+constexpr double pressFadeMs = 200;
+constexpr double itemPressMs = 100;
+constexpr double itemFadeMs = 200;
+constexpr double headerFadeMs = 200;
+constexpr double categoryItemFadeMs = 150;
+constexpr double sortButtonFadeMs = 200;
+constexpr double slideMs = 200;
+constexpr double scrollBackMs = 300;
+constexpr float doneIconAlpha = 0.8f;
+constexpr float tickAlpha = 0.8f;
+constexpr float countLineLeading = 1.2f;   // a count line's height, in font sizes
+constexpr float shortestPageInScreens = 2; // a list that closes up leaves the page no shorter
 
 } // namespace
 
 P4_einkauf::P4_einkauf(App& app)
     : Scene("P4_einkauf"), app_(app), options_(shoppingSceneOptions(app.scenes().activeSceneName())),
-      layout_(shoppingLayoutFor(app.device(), app.design(), app.platform().contentArea().scale))
+      layout_(layoutFor(app.device().isTablet, app.design(), app.platform().contentArea().scale))
 {
+}
+
+P4_einkauf::Layout P4_einkauf::layoutFor(bool isTablet, const DesignTokens& design, float contentScale)
+{
+    const float countLineHeight = design.fontSize.baseFont * countLineLeading;
+    if (isTablet) {
+        return {.imageFolder = "imagestablet/", .list = shoppingListSizes(true, contentScale), .titleIcon = 120,
+                .bandBottomPadding = 40, .countBoxTopPadding = 8, .countLineGap = 4, .countBoxBottomPadding = 6,
+                .countLineHeight = countLineHeight, .countBoxRise = 8, .countTextSpace = 40, .countTextGap = 10,
+                .sortIcon = 40, .listBelowCountBox = 20, .doneIcon = 160, .closeSquare = 30, .closeIcon = 20,
+                .rowTextSpace = 40, .itemTextLeft = 5, .itemTextDrop = 6, .tickIcon = 20, .tickInset = 5,
+                .spaceAfterList = 60};
+    }
+    return {.imageFolder = "images/", .list = shoppingListSizes(false, contentScale), .titleIcon = 80,
+            .bandBottomPadding = 40, .countBoxTopPadding = 8, .countLineGap = 4, .countBoxBottomPadding = 6,
+            .countLineHeight = countLineHeight, .countBoxRise = 8, .countTextSpace = 40, .countTextGap = 10,
+            .sortIcon = 40, .listBelowCountBox = 20, .doneIcon = 160, .closeSquare = 30, .closeIcon = 20,
+            .rowTextSpace = 40, .itemTextLeft = 5, .itemTextDrop = 2, .tickIcon = 20, .tickInset = 5,
+            .spaceAfterList = 60};
 }
 
 void P4_einkauf::onWillEnter()
@@ -115,7 +145,7 @@ void P4_einkauf::layOutCountBox(float bandBottom)
     box->insert(filledRect(width, height, DesignTokens::Orange100dark20.color()));
     const float textX = d.screenPadding.left - d.screenPadding.left2;
     // Where the box is too narrow for the lines beside the sort button, they end before it.
-    const float textWidth = std::min(d.layoutWidth - 40, width - height - countLineGapToButton - textX);
+    const float textWidth = std::min(d.layoutWidth - layout_.countTextSpace, width - height - layout_.countTextGap - textX);
     countLine1_ = box->insert(pageText(app_, " ", d.myFonts.sansBold, d.fontSize.baseFont, white, textWidth));
     countLine2_ = box->insert(pageText(app_, " ", d.myFonts.sansRegular, d.fontSize.baseFont, white, textWidth));
     countLine1_->setMaxLines(1);
@@ -136,7 +166,7 @@ void P4_einkauf::layOutCountBox(float bandBottom)
     fadingPressTouch(sortButton_, highlight, app_.platform().touches(), app_.loop(), owner(),
                      FadingPress{.handOverDistance = handOverDistance, .restAlpha = 0.0f, .fadeMs = pressFadeMs},
                      [this] { openSortOrder(); });
-    box->y = bandBottom - (d.fontSize.recipeMentorTitle + 8);
+    box->y = bandBottom - (d.fontSize.recipeMentorTitle + layout_.countBoxRise);
     page_->advance(box->y + height - page_->y());
 }
 
@@ -147,11 +177,11 @@ void P4_einkauf::layOutDoneIcon(float top)
     doneIcon_->x = (app_.platform().contentArea().width - size) / 2;
     doneIcon_->y = top;
     doneIcon_->tint = DesignTokens::Orange100.color();
-    doneIcon_->alpha = layout_.doneIconAlpha;
+    doneIcon_->alpha = doneIconAlpha;
     doneIcon_->isVisible = false;
     fadingPressTouch(doneIcon_, app_.platform().touches(), app_.loop(), owner(),
                      FadingPress{.handOverDistance = handOverDistance,
-                                 .restAlpha = layout_.doneIconAlpha,
+                                 .restAlpha = doneIconAlpha,
                                  .fadeMs = pressFadeMs},
                      [this] { backToPlanner(); });
 }
@@ -184,7 +214,8 @@ P4_einkauf::EntryView P4_einkauf::headerView(std::size_t i)
     auto group = std::make_shared<Group>();
     group->x = d.screenPadding.left;
     auto title = group->insert(pageText(app_, transformStringToUppercase(shoppingEntry_[i].title), d.myFonts.sansBold,
-                                        d.fontSize.baseFont, DesignTokens::Orange100dark10.color(), width - 40));
+                                        d.fontSize.baseFont, DesignTokens::Orange100dark10.color(),
+                                        width - layout_.rowTextSpace));
     title->setMaxLines(1);
     title->y = (height - title->height()) / 2;
     auto line = group->insert(filledRect(width, layout_.list.divider, DesignTokens::Orange100.color()));
@@ -216,7 +247,7 @@ P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)
     auto highlight = group->insert(filledRect(width, height, DesignTokens::Orange100dark10.color()));
     highlight->alpha = 0;
     auto text = group->insert(pageText(app_, shoppingEntry_[i].title, d.myFonts.sansRegular, d.fontSize.baseFont,
-                                       black, width - 40));
+                                       black, width - layout_.rowTextSpace));
     text->setMaxLines(1);
     text->x = layout_.itemTextLeft;
     text->y = height / 2 + layout_.itemTextDrop - text->height() / 2;
@@ -225,7 +256,7 @@ P4_einkauf::EntryView P4_einkauf::itemView(std::size_t i)
     tick->x = width - layout_.tickInset - layout_.tickIcon;
     tick->y = (height - layout_.tickIcon) / 2;
     tick->tint = DesignTokens::Orange100.color();
-    tick->alpha = layout_.tickAlpha;
+    tick->alpha = tickAlpha;
     auto line = group->insert(filledRect(width, layout_.list.divider, DesignTokens::Orange100.color()));
     line->y = height;
     // Released, the text stays white: the row fades out with it.
@@ -355,7 +386,7 @@ void P4_einkauf::compactShoppingRows()
         return;
     }
     contentHeight_ = shortenPage(page_->scrollView(), contentHeight_, compaction.shift,
-                                 2 * app_.platform().contentArea().height, scrollBackMs);
+                                 shortestPageInScreens * app_.platform().contentArea().height, scrollBackMs);
 }
 
 void P4_einkauf::openSortOrder()

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "planner/shopping_entry.h"
-#include "planner/shopping_layout.h"
+#include "planner/shopping_entries.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
 #include "platform/loop/owner.h"
 #include "platform/scenes/scene.h"
+#include "shell/design/design_tokens.h"
 #include "shell/navigation/scene_options.h"
 #include "shell/touch/page_scroller.h"
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace olv {
@@ -25,16 +27,8 @@ class App;
 // built anew on every entry; the scene stays loaded when it is left.
 class P4_einkauf final : public Scene {
 public:
-    static constexpr float handOverDistance = 10;
-    static constexpr double pressFadeMs = 200;
-    static constexpr double itemPressMs = 100;
-    static constexpr double itemFadeMs = 200;
-    static constexpr double headerFadeMs = 200;
-    static constexpr double categoryItemFadeMs = 150;
-    static constexpr double sortButtonFadeMs = 200;
+    // How long after a tick-off the rows below close up.
     static constexpr std::int64_t compactionDelayMs = 210;
-    static constexpr double slideMs = 200;
-    static constexpr double scrollBackMs = 300;
 
     explicit P4_einkauf(App& app);
 
@@ -52,6 +46,33 @@ public:
     ScrollView& scrollView() { return page_->scrollView(); }
 
 private:
+    // The sizes of the page, in content units.
+    struct Layout {
+        std::string imageFolder;
+        ShoppingListSizes list;
+        float titleIcon = 0;
+        float bandBottomPadding = 0;  // below the subtitle
+        float countBoxTopPadding = 0; // above the first count line
+        float countLineGap = 0;
+        float countBoxBottomPadding = 0;
+        float countLineHeight = 0;
+        float countBoxRise = 0;  // into the band, beyond the height of a mentor title
+        float countTextSpace = 0; // the count lines end this much short of the layout width
+        float countTextGap = 0;   // between the count lines and the sort button
+        float sortIcon = 0;
+        float listBelowCountBox = 0;
+        float doneIcon = 0;
+        float closeSquare = 0; // the X's touch square at the header's top right
+        float closeIcon = 0;
+        float rowTextSpace = 0; // a header's or item's text ends this much short of the row's end
+        float itemTextLeft = 0;
+        float itemTextDrop = 0; // the text's middle below the row's middle
+        float tickIcon = 0;
+        float tickInset = 0; // from the row's right end
+        float spaceAfterList = 0;
+    };
+    static Layout layoutFor(bool isTablet, const DesignTokens& design, float contentScale);
+
     struct EntryView {
         GroupPtr group;
         GroupPtr close; // headers only: the X
@@ -79,7 +100,7 @@ private:
 
     App& app_;
     SceneOptions options_;
-    ShoppingLayout layout_;
+    Layout layout_;
     std::vector<ShoppingEntry> shoppingEntry_;
     std::vector<EntryView> entryViews_;
     std::unique_ptr<PageScroller> page_;

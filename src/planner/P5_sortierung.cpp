@@ -26,23 +26,29 @@ SceneOptions sortOrderSceneOptions(std::string sceneName)
 
 // Sizes of the page, phone or tablet.
 struct SortOrderLayout {
-    float rowHeight = 44;
-    float inset = 10; // of the label and the mark from the row's ends
-    float bandBottomPadding = 30;
+    float rowHeight = 0;
+    float inset = 0; // of the label and the mark from the row's ends
+    float bandBottomPadding = 0;
     float spaceBelowBand = 0;
-    float mark = 20;
-    float titleIcon = 80;
-    const char* imageFolder = "images/";
+    float mark = 0;
+    float titleIcon = 0;
+    const char* imageFolder = "";
 };
 
 SortOrderLayout sortOrderLayout(bool isTablet)
 {
     if (isTablet) {
-        return {.rowHeight = 64, .inset = 20, .spaceBelowBand = 60, .mark = 40, .titleIcon = 120,
-                .imageFolder = "imagestablet/"};
+        return {.rowHeight = 64, .inset = 20, .bandBottomPadding = 30, .spaceBelowBand = 60, .mark = 40,
+                .titleIcon = 120, .imageFolder = "imagestablet/"};
     }
-    return {};
+    return {.rowHeight = 44, .inset = 10, .bandBottomPadding = 30, .spaceBelowBand = 0, .mark = 20, .titleIcon = 80,
+            .imageFolder = "images/"};
 }
+
+constexpr float handOverDistance = 20;
+constexpr double pressFadeMs = 200;
+constexpr float dividerPixels = 2; // the lines between the rows
+constexpr float markAlpha = 0.6f;
 
 } // namespace
 
@@ -82,7 +88,7 @@ void P5_sortierung::buildPage()
                       .iconSize = l.titleIcon,
                       .bottomPadding = l.bandBottomPadding});
     page_->advance(bandBottom + l.spaceBelowBand - page_->y());
-    const float line = 2 * app_.platform().contentArea().scale;
+    const float line = dividerPixels * app_.platform().contentArea().scale;
     const int current = app_.navigationState().sortShoppingList.id;
     for (const SortOrderRow& row : sortOrderRows) {
         auto divider = filledRect(d.layoutWidth, line, DesignTokens::Orange40.color());
@@ -114,7 +120,7 @@ GroupPtr P5_sortierung::rowView(const SortOrderRow& row, bool marked)
         auto mark = group->insert(std::make_shared<Image>("images/icon_bu_einkauf.png", l.mark, l.mark));
         mark->x = d.layoutWidth - l.inset - l.mark;
         mark->y = (l.rowHeight - l.mark) / 2;
-        mark->alpha = 0.6f;
+        mark->alpha = markAlpha;
     }
     const int id = row.id;
     fadingPressTouch(group, highlight, app_.platform().touches(), app_.loop(), owner(),

@@ -17,9 +17,6 @@ class App;
 // its list again in that order. Built anew on every entry.
 class P5_sortierung final : public Scene {
 public:
-    static constexpr float handOverDistance = 20;
-    static constexpr double pressFadeMs = 200;
-
     // The rows of the page, in their order.
     struct SortOrderRow {
         int id;

@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace olv {
+namespace {
+
+constexpr float bandTitleRise = 5;     // the band's title above ContentStart
+constexpr float bandSubtitleGap = 10;  // between the band's title and subtitle
+constexpr float bandTextIconGap = 10;  // between the band's texts and its icon
+
+} // namespace
 
 RectPtr filledRect(float width, float height, Color color)
 {
@@ -65,14 +72,14 @@ float layOutTitleBand(PageScroller& page, App& app, const TitleBandSpec& spec)
     const float contentWidth = app.platform().contentArea().width;
     const float top = d.scrollerLayout.LayoutStart;
     const float contentTop = d.scrollerLayout.ContentStart;
-    const float textWidth = d.layoutWidth - spec.iconSize - 10;
+    const float textWidth = d.layoutWidth - spec.iconSize - bandTextIconGap;
     auto title = pageText(app, spec.title, d.myFonts.serifRegular, d.fontSize.screenTitle, white, textWidth);
     auto subtitle = pageText(app, spec.subtitle, d.myFonts.sansItalic, d.fontSize.recipeCatTitle, white, textWidth);
     auto icon = std::make_shared<Image>(spec.icon, spec.iconSize, spec.iconSize);
     title->x = d.screenPadding.left;
-    title->y = contentTop - 5;
+    title->y = contentTop - bandTitleRise;
     subtitle->x = d.screenPadding.left;
-    subtitle->y = title->y + title->height() + 10;
+    subtitle->y = title->y + title->height() + bandSubtitleGap;
     icon->x = contentWidth - d.screenPadding.right - spec.iconSize;
     icon->y = contentTop;
     const float bottom = subtitle->y + subtitle->height() + spec.bottomPadding;

@@ -7,18 +7,19 @@
 #include <unordered_map>
 
 namespace olv {
+namespace {
+
+constexpr float dividerPixels = 2;
+
+} // namespace
 
 PlannerListSizes plannerListSizes(bool isTablet, float contentScale)
 {
-    PlannerListSizes sizes;
+    const float divider = dividerPixels * contentScale;
     if (isTablet) {
-        sizes.headerHeight = 50;
-        sizes.groupGap = 30;
-        sizes.groupBottom = 5;
-        sizes.entryHeight = 50;
+        return {.headerHeight = 50, .groupGap = 30, .groupBottom = 5, .entryHeight = 50, .divider = divider};
     }
-    sizes.divider = 2.0f * contentScale;
-    return sizes;
+    return {.headerHeight = 36, .groupGap = 20, .groupBottom = 0, .entryHeight = 36, .divider = divider};
 }
 
 std::string plannerRecipeSubtitle(const PlannerListRecipe& recipe)

@@ -10,11 +10,11 @@ namespace olv {
 
 // The sizes of the list, in content units.
 struct PlannerListSizes {
-    float headerHeight = 36;  // at least; a header grows to fit its texts
-    float groupGap = 20;      // above every header but the first
-    float groupBottom = 0;    // below every group's last row
-    float entryHeight = 36;
-    float divider = 2;        // two device pixels, under every row
+    float headerHeight = 0; // at least; a header grows to fit its texts
+    float groupGap = 0;     // above every header but the first
+    float groupBottom = 0;  // below every group's last row
+    float entryHeight = 0;
+    float divider = 0; // two device pixels, under every row
 };
 
 PlannerListSizes plannerListSizes(bool isTablet, float contentScale);

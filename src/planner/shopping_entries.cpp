@@ -6,17 +6,19 @@
 
 namespace olv {
 
+namespace {
+
+constexpr float dividerPixels = 2;
+
+} // namespace
+
 ShoppingListSizes shoppingListSizes(bool isTablet, float contentScale)
 {
-    ShoppingListSizes sizes;
+    const float divider = dividerPixels * contentScale;
     if (isTablet) {
-        sizes.headerHeight = 44;
-        sizes.headerGap = 25;
-        sizes.headerExtra = 3;
-        sizes.itemHeight = 50;
+        return {.headerHeight = 44, .headerGap = 25, .headerExtra = 3, .itemHeight = 50, .divider = divider};
     }
-    sizes.divider = 2.0f * contentScale;
-    return sizes;
+    return {.headerHeight = 30, .headerGap = 15, .headerExtra = 0, .itemHeight = 36, .divider = divider};
 }
 
 std::vector<ShoppingEntry> buildShoppingEntries(const std::vector<ShoppingCategory>& categories,

@@ -9,11 +9,11 @@ namespace olv {
 
 // The sizes of the list, in content units.
 struct ShoppingListSizes {
-    float headerHeight = 30;
-    float headerGap = 15;   // above every header but the first
-    float headerExtra = 0;  // counted below a header when it goes, not laid out
-    float itemHeight = 36;
-    float divider = 1;      // two device pixels, under every header and item
+    float headerHeight = 0;
+    float headerGap = 0;   // above every header but the first
+    float headerExtra = 0; // counted below a header when it goes, not laid out
+    float itemHeight = 0;
+    float divider = 0; // two device pixels, under every header and item
 };
 
 ShoppingListSizes shoppingListSizes(bool isTablet, float contentScale);
