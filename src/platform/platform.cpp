@@ -19,16 +19,24 @@ uint64_t seedFor(const PlatformConfig& config)
     return config.seed ? *config.seed : (static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}());
 }
 
-// Sprites animate on every frame, shown or not; true while one of them plays.
-bool advanceSprites(const Group& group, double elapsedMs)
+bool isShown(const DisplayObject& object)
+{
+    return object.isVisible && object.alpha > 0.0f;
+}
+
+// Sprites animate on every frame that runs, shown or not; true while a shown one plays,
+// which keeps the frames coming and drawn. A hidden one changes nothing to be seen, so
+// it lets an idle window sleep and moves on when frames run again.
+bool advanceSprites(const Group& group, double elapsedMs, bool shown)
 {
     bool playing = false;
     for (const DisplayObjectPtr& child : group.children()) {
+        const bool childShown = shown && isShown(*child);
         if (auto* sprite = dynamic_cast<Sprite*>(child.get())) {
-            playing = sprite->isPlaying() || playing;
+            playing = (childShown && sprite->isPlaying()) || playing;
             sprite->advance(elapsedMs);
         } else if (const auto* sub = dynamic_cast<const Group*>(child.get())) {
-            playing = advanceSprites(*sub, elapsedMs) || playing;
+            playing = advanceSprites(*sub, elapsedMs, childShown) || playing;
         }
     }
     return playing;
@@ -78,7 +86,8 @@ Platform::Platform(PlatformConfig config)
         urlOpener_ = std::make_unique<SystemUrlOpener>();
         setVideoPlayer(std::make_unique<NoVideoPlayer>());
     }
-    loop_.addFrameListener([this](double elapsedMs) { return advanceSprites(stage_.root(), elapsedMs); }, owner_);
+    loop_.addFrameListener(
+        [this](double elapsedMs) { return advanceSprites(stage_.root(), elapsedMs, isShown(stage_.root())); }, owner_);
 }
 
 Platform::~Platform() = default;

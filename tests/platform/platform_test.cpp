@@ -1,3 +1,4 @@
+#include "platform/display/group.h"
 #include "platform/display/shapes.h"
 #include "platform/display/sprite.h"
 #include "platform/display/text.h"
@@ -90,6 +91,34 @@ TEST(Platform, SpritesAdvanceWithTheFrames)
     EXPECT_TRUE(sprite->isPlaying());
     platform.loop().advance(*platform.virtualClock(), 500);
     EXPECT_FALSE(sprite->isPlaying());
+}
+
+// A playing sprite keeps the frames coming only while it can be seen: hidden in an
+// invisible group or faded out, it leaves the loop quiet, and goes on once shown.
+TEST(Platform, OnlyAShownPlayingSpriteKeepsTheFramesComing)
+{
+    Platform platform(test::headlessConfig());
+    EventLoop& loop = platform.loop();
+    auto group = platform.stage().root().insert(std::make_shared<Group>());
+    auto sprite = group->insert(std::make_shared<Sprite>(
+        SpriteSheet{"imagesprites/updateicon_sprite_200_16.png", 16, 533.328, 0}, 40.0f, 40.0f));
+    sprite->play();
+    const auto quietAfter = [&](int64_t ms) {
+        loop.advance(*platform.virtualClock(), 17); // the frame that sees the change
+        loop.takeChanged();
+        loop.advance(*platform.virtualClock(), ms);
+        return !loop.takeChanged() && !loop.isBusy();
+    };
+    EXPECT_FALSE(quietAfter(100)) << "shown";
+    group->isVisible = false;
+    EXPECT_TRUE(quietAfter(100)) << "in a hidden group";
+    group->isVisible = true;
+    sprite->alpha = 0.0f;
+    EXPECT_TRUE(quietAfter(100)) << "faded out";
+    sprite->alpha = 1.0f;
+    const int before = sprite->frame();
+    EXPECT_FALSE(quietAfter(100)) << "shown again";
+    EXPECT_NE(sprite->frame(), before);
 }
 
 TEST(Platform, DocumentsAndResourcesAreTheConfiguredFolders)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace olv {
 
@@ -60,8 +61,9 @@ TTF_Font* SdlTextEngine::font(const std::string& name, int pixelSize) const
         return it->second.get();
     }
     FontPtr opened;
-    if (const auto path = files_.pathFor(fileName, Folder::resource)) {
-        opened.reset(TTF_OpenFont(path->string().c_str(), pixelSize));
+    if (const std::string* data = fontData(fileName)) {
+        // The reader frees its RWops with the font; the bytes stay in fontData_.
+        opened.reset(TTF_OpenFontRW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1, pixelSize));
     }
     if (!opened && traced_.insert(fileName).second) {
         std::fprintf(stderr, "olvapp: cannot open font file %s: %s\n", fileName.c_str(), TTF_GetError());
@@ -69,6 +71,22 @@ TTF_Font* SdlTextEngine::font(const std::string& name, int pixelSize) const
     TTF_Font* result = opened.get();
     fonts_.emplace(key, std::move(opened)); // a failure is remembered too, so it is tried once
     return result;
+}
+
+// Each font file is read whole once, and every size of it opens from those bytes:
+// FreeType reads a file in many small pieces, which from memory cost no system call.
+const std::string* SdlTextEngine::fontData(const std::string& fileName) const
+{
+    auto it = fontData_.find(fileName);
+    if (it == fontData_.end()) {
+        const auto path = files_.pathFor(fileName, Folder::resource);
+        std::optional<std::string> data = path ? files_.readAll(*path) : std::nullopt;
+        if (data && (data->empty() || data->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))) {
+            data.reset();
+        }
+        it = fontData_.emplace(fileName, std::move(data)).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 TextLayout SdlTextEngine::layout(const TextStyle& style, std::string_view text, float wrapWidth) const

@@ -6,6 +6,7 @@
 #include "platform/sdl/sdl_handles.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,11 +35,15 @@ public:
 private:
     // The open font for a registered name at a pixel size; null when its file cannot be opened.
     TTF_Font* font(const std::string& name, int pixelSize) const;
+    // The bytes of a font file, read on first use; null when it cannot be read.
+    const std::string* fontData(const std::string& fileName) const;
     static int pixelSizeFor(float size, float pixelsPerUnit);
 
     const Files& files_;
     float contentScale_;
     const Hyphenation* hyphenation_; // null when the resource folder has no path for it
+    // Declared before the fonts, which read from it until they are closed.
+    mutable std::map<std::string, std::optional<std::string>> fontData_;
     mutable std::map<std::pair<std::string, int>, FontPtr> fonts_;
     mutable std::set<std::string> traced_; // names and files already reported once
 };

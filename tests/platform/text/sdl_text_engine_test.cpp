@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace olv {
 namespace {
 
@@ -79,6 +83,30 @@ TEST_F(TextEngineFixture, AnUnknownFontFallsBackToTheRegularSansAndIsReportedOnc
     EXPECT_FLOAT_EQ(unknown.width, regular.width);
     EXPECT_NE(traces.find("NoSuchFont"), std::string::npos);
     EXPECT_EQ(traces.find("NoSuchFont"), traces.rfind("NoSuchFont"));
+}
+
+// Files on disk that count how often each file is read whole.
+struct CountingFiles : DiskFiles {
+    using DiskFiles::DiskFiles;
+    mutable std::map<std::string, int> reads;
+    std::optional<std::string> readAll(const std::filesystem::path& path) const override
+    {
+        ++reads[path.filename().string()];
+        return DiskFiles::readAll(path);
+    }
+};
+
+TEST_F(TextEngineFixture, EachFontFileIsReadOnceForAllItsSizes)
+{
+    CountingFiles counted{test::resourceDir(), documents.path()};
+    SdlTextEngine counting{counted, 0.5f};
+    const TextStyle small{"KelvoSansOffice", 12.0f};
+    const TextStyle large{"KelvoSansOffice", 20.0f};
+    const TextLayout first = counting.layout(small, "Zutaten", 0.0f);
+    const TextLayout second = counting.layout(large, "Zutaten", 0.0f);
+    EXPECT_GT(second.width, first.width);
+    EXPECT_NE(counting.rasterize(large, second, TextAlign::left, black, 3.0f), nullptr); // a third size
+    EXPECT_EQ(counted.reads["Roboto-Regular.ttf"], 1);
 }
 
 TEST_F(TextEngineFixture, MissingFontFilesGiveEmptyMeasuresInsteadOfACrash)
