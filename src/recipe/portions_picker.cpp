@@ -14,6 +14,12 @@ constexpr float dimmerPressedAlpha = 0.05f;
 constexpr float closingAlpha = 0.2f;
 constexpr float shadowAlpha = 0.5f;
 constexpr float valueAlpha = 0.9f;
+constexpr float valueFontFactor = 1.2f; // of the base font
+constexpr float valueRightInset = 10.0f;
+constexpr float sideShadowWidth = 6.0f;
+constexpr float edgeShadowHeight = 5.0f; // above and below the table
+constexpr float tableFriction = 0.972f;
+constexpr float tableSpeedLimit = 2.0f;
 
 struct PickerSizes {
     float panelWidth;
@@ -138,13 +144,14 @@ void PortionsPicker::buildPanel()
     panel->x = x;
     panel->y = y;
     panel->touchListener = [](const TouchEvent&) { return true; }; // a touch beside the rows does nothing
-    layer_->insert(shadow("images/shadow_left_10.png", x - 6.0f, y, 6.0f, height));
+    layer_->insert(shadow("images/shadow_left_10.png", x - sideShadowWidth, y, sideShadowWidth, height));
 
     const float tableWidth = sizes.panelWidth - 2.0f * sizes.margin;
     const float tableHeight = height - 2.0f * sizes.margin;
     buildTable(x + sizes.margin, y + sizes.margin, tableWidth, tableHeight);
-    layer_->insert(shadow("images/shadow_top_10.png", table_->x, table_->y, tableWidth, 5.0f));
-    layer_->insert(shadow("images/shadow_bottom_10.png", table_->x, table_->y + tableHeight - 5.0f, tableWidth, 5.0f));
+    layer_->insert(shadow("images/shadow_top_10.png", table_->x, table_->y, tableWidth, edgeShadowHeight));
+    layer_->insert(shadow("images/shadow_bottom_10.png", table_->x, table_->y + tableHeight - edgeShadowHeight,
+                          tableWidth, edgeShadowHeight));
 }
 
 void PortionsPicker::buildTable(float x, float y, float width, float height)
@@ -155,8 +162,8 @@ void PortionsPicker::buildTable(float x, float y, float width, float height)
                                     .height = height,
                                     .topInset = -2.0f,
                                     .bottomInset = -2.0f,
-                                    .friction = 0.972f,
-                                    .speedLimit = 2.0f},
+                                    .friction = tableFriction,
+                                    .speedLimit = tableSpeedLimit},
                          .rowDelayMs = 0.0});
     table_->x = x;
     table_->y = y;
@@ -190,7 +197,8 @@ void PortionsPicker::drawRow(const TableRow& row)
 
     auto value = row.view.insert(std::make_shared<Text>(
         app_.platform().textEngine(), std::to_string(values_[row.index]),
-        TextStyle{design.myFonts.sansRegular, 1.2f * design.fontSize.baseFont}, row.width - 10.0f, TextAlign::right));
+        TextStyle{design.myFonts.sansRegular, valueFontFactor * design.fontSize.baseFont}, row.width - valueRightInset,
+        TextAlign::right));
     value->color = white;
     value->alpha = valueAlpha;
     value->y = (row.height - value->height()) / 2.0f;

@@ -15,6 +15,10 @@ constexpr float shadowAlpha = 0.5f;
 constexpr float titleInset = 5.0f;
 constexpr float titleDrop = 2.0f; // the title's middle lies this much below the row's
 constexpr float titleAlpha = 0.9f;
+constexpr float sideShadowWidth = 6.0f;
+constexpr float edgeShadowHeight = 5.0f; // above and below the table
+constexpr float tableFriction = 0.98f;
+constexpr float tableSpeedLimit = 3.0f;
 
 struct ChooserSizes {
     float panelWidthFactor;
@@ -90,7 +94,7 @@ void SearchChooser::buildPanel()
     panel->y = design.screenOffset.top;
     auto background = panel->insert(filled(width, height, panelColor));
     background->touchListener = [](const TouchEvent&) { return true; }; // misses of the table do nothing
-    auto shadow = panel->insert(std::make_shared<Image>("images/shadow_left_10.png", 6.0f, height));
+    auto shadow = panel->insert(std::make_shared<Image>("images/shadow_left_10.png", sideShadowWidth, height));
     shadow->alpha = shadowAlpha;
     shadow->isHitTestable = false;
 
@@ -99,7 +103,10 @@ void SearchChooser::buildPanel()
     const float tableHeight = height - 2.0f * inset;
     table_ = std::make_shared<TableView>(
         app_.loop(), app_.platform().touches(),
-        TableViewOptions{.scroll = {.width = tableWidth, .height = tableHeight, .friction = 0.98f, .speedLimit = 3.0f},
+        TableViewOptions{.scroll = {.width = tableWidth,
+                                    .height = tableHeight,
+                                    .friction = tableFriction,
+                                    .speedLimit = tableSpeedLimit},
                          .rowDelayMs = 0.0});
     table_->x = inset;
     table_->y = inset;
@@ -121,8 +128,9 @@ void SearchChooser::buildPanel()
         const char* file;
         float y;
     };
-    for (const Edge& e : {Edge{"images/shadow_top_10.png", inset}, Edge{"images/shadow_bottom_10.png", inset + tableHeight - 5.0f}}) {
-        auto edge = panel->insert(std::make_shared<Image>(e.file, tableWidth, 5.0f));
+    for (const Edge& e : {Edge{.file = "images/shadow_top_10.png", .y = inset},
+                          Edge{.file = "images/shadow_bottom_10.png", .y = inset + tableHeight - edgeShadowHeight}}) {
+        auto edge = panel->insert(std::make_shared<Image>(e.file, tableWidth, edgeShadowHeight));
         edge->x = inset;
         edge->y = e.y;
         edge->alpha = shadowAlpha;

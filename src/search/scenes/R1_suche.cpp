@@ -57,6 +57,9 @@ SearchPageLayout searchPageLayout(bool tablet)
 constexpr float headingGap = 15.0f;    // above a heading
 constexpr float belowHeading = 6.0f;
 constexpr float afterCategory = 15.0f; // between the category slot and the result button (or AUSWAHL)
+constexpr float titleIconGap = 10.0f;  // between the title's wrap width and the icon
+constexpr float titleRise = 5.0f;      // the title's top above the content start
+constexpr float subtitleGap = 5.0f;
 
 } // namespace
 
@@ -95,7 +98,7 @@ void R1_suche::onCreate()
     lowerPage_->build(y + resultButton_->height());
 
     searchChooser_ = std::make_unique<SearchChooser>(
-        app_, owner(), [this](int uid, const std::string& title) { chooseSearchEntry(uid, title); });
+        app_, owner(), [this](std::int64_t uid, const std::string& title) { chooseSearchEntry(uid, title); });
     view().insert(searchChooser_->group());
 }
 
@@ -113,16 +116,16 @@ float R1_suche::layOutHeader()
 
     auto title = content.insert(std::make_shared<Text>(engine, "Rezepte finden",
                                                        TextStyle{design.myFonts.serifRegular, design.fontSize.screenTitle},
-                                                       design.layoutWidth - layout.iconSize - 10.0f));
+                                                       design.layoutWidth - layout.iconSize - titleIconGap));
     title->color = white;
     title->x = design.screenPadding.left;
-    title->y = design.scrollerLayout.ContentStart - 5.0f + layout.titleDrop;
+    title->y = design.scrollerLayout.ContentStart - titleRise + layout.titleDrop;
 
     auto subtitle = content.insert(std::make_shared<Text>(
         engine, "Lebensmittelreste auswählen:", TextStyle{design.myFonts.sansBold, design.fontSize.recipeCatTitle}));
     subtitle->color = white;
     subtitle->x = design.screenPadding.left;
-    subtitle->y = title->y - layout.titleDrop + title->height() + 5.0f + layout.subtitleDrop;
+    subtitle->y = title->y - layout.titleDrop + title->height() + subtitleGap + layout.subtitleDrop;
 
     const float bottom = subtitle->y + subtitle->height() + layout.headerBottom;
     header->setSize(width, bottom - header->y);
@@ -225,7 +228,7 @@ void R1_suche::fillSearchChooser()
     searchChooser_->fill(std::move(entries));
 }
 
-void R1_suche::chooseSearchEntry(int uid, const std::string& title)
+void R1_suche::chooseSearchEntry(std::int64_t uid, const std::string& title)
 {
     olv::chooseSearchEntry(app_.navigationState(), *searchcalculation_, uid, title);
     drawSearchSlots();

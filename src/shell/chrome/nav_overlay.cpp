@@ -8,6 +8,10 @@ namespace {
 constexpr double updateEntryFadeMs = 200.0;
 constexpr float scrollFriction = 0.98f;
 constexpr float logoRightMargin = 30.0f;
+constexpr float sideShadowWidth = 7.0f;   // left of the panel, reaching 1 into it
+constexpr float cornerShadowSize = 6.0f;  // below its lower left corner
+constexpr float bottomShadowHeight = 7.0f; // below it, reaching 1 into it
+constexpr float shadowOverlap = 1.0f;
 
 ImagePtr shadowImage(const char* file, float w, float h, float x, float y, float alpha)
 {
@@ -92,10 +96,12 @@ void NavOverlay::buildPanel(float panelHeight)
     const float left = area.width - layout_.bgWidth;
     const float top = app_.design().StatusBarHeight;
     const float opac = layout_.bgShadowOpac;
-    group_->insert(shadowImage("images/schatten_links.png", 7.0f, panelHeight, left + 1.0f - 7.0f, top, opac));
-    group_->insert(shadowImage("images/schatten_linksunten.png", 6.0f, 6.0f, left - 6.0f, top + panelHeight, opac));
-    group_->insert(
-        shadowImage("images/schatten_unten.png", layout_.bgWidth, 7.0f, left, top + panelHeight - 1.0f, opac));
+    group_->insert(shadowImage("images/schatten_links.png", sideShadowWidth, panelHeight,
+                               left + shadowOverlap - sideShadowWidth, top, opac));
+    group_->insert(shadowImage("images/schatten_linksunten.png", cornerShadowSize, cornerShadowSize,
+                               left - cornerShadowSize, top + panelHeight, opac));
+    group_->insert(shadowImage("images/schatten_unten.png", layout_.bgWidth, bottomShadowHeight, left,
+                               top + panelHeight - shadowOverlap, opac));
     panel_ = group_->insert(std::make_shared<Rect>(layout_.bgWidth, panelHeight));
     panel_->fill = NavOverlayColors::bg.color();
     panel_->x = left;

@@ -12,6 +12,8 @@ constexpr float arrowSize = 15.0f;
 constexpr float freshMarkSize = 40.0f;
 constexpr float freshMarkAlpha = 0.3f;
 constexpr float listSpeedLimit = 2.0f;
+constexpr float toggleOnAlpha = 0.8f;
+constexpr float toggleOffAlpha = 0.3f;
 constexpr double listRowDelayMs = 50.0;
 
 void addDivider(Group& ground, ColorToken color, const RowDivider& divider, float y)
@@ -145,10 +147,10 @@ void showRowToggleIcon(Group& toggle, const RowToggleIcon& icon, bool on, Point 
     }
     auto image = toggle.insert(std::make_shared<Image>(on ? icon.onFile : icon.offFile, icon.size, icon.size));
     if (on) {
-        image->alpha = 0.8f;
+        image->alpha = toggleOnAlpha;
     } else {
         image->tint = DesignTokens::DarkGreen100.color();
-        image->alpha = 0.3f;
+        image->alpha = toggleOffAlpha;
     }
     image->anchorX = 0.5f;
     image->anchorY = 0.5f;
