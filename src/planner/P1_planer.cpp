@@ -142,8 +142,7 @@ void P1_planer::resetPage()
     view().removeAll();
     plannerRow_.clear();
     rowViews_.clear();
-    builtRows_.clear();
-    rowsLayer_.reset();
+    builtRows_.reset();
     pendingGroup_.reset();
     buttonBlock_.reset();
 }
@@ -281,7 +280,7 @@ void P1_planer::placeRows(float top)
     TextHeights subtitles(engine, texts.subtitle, texts.width);
     Platform& platform = app_.platform();
     const auto draw = [&platform] { return static_cast<float>(platform.uniformRandom()); };
-    rowsLayer_ = page_->content().insert(std::make_shared<Group>());
+    builtRows_.emplace(page_->content().insert(std::make_shared<Group>()));
     rowViews_.reserve(plannerRow_.size());
     float y = top;
     for (std::size_t i = 0; i < plannerRow_.size(); ++i) {
@@ -321,34 +320,19 @@ float P1_planer::headerBand(float titleHeight, float subtitleHeight) const
     return std::max(layout_.list.headerHeight, subtitleTop + subtitleHeight + layout_.headerTextBottom);
 }
 
-// The visible part of the content with one view height above and below it, and
-// `reachAbove` more above.
-P1_planer::Span P1_planer::nearView(float reachAbove) const
+RowPlace P1_planer::placeOf(std::size_t i) const
 {
-    const ScrollView& scroller = page_->scrollView();
-    const float top = -scroller.contentOffset();
-    const float height = scroller.viewHeight();
-    return Span{.from = top - height - reachAbove, .to = top + 2 * height};
-}
-
-// Whether the row, standing at `y`, reaches into the span.
-bool P1_planer::reaches(const RowView& view, float y, Span span) const
-{
-    return y <= span.to && y + view.band + layout_.list.divider >= span.from;
+    const RowView& view = rowViews_[i];
+    return RowPlace{.y = view.y,
+                    .height = view.band + layout_.list.divider,
+                    .standing = !plannerRow_[i].isRemoved(),
+                    .built = view.group != nullptr};
 }
 
 void P1_planer::buildRowsNearView()
 {
-    const Span span = nearView(0);
-    for (std::size_t i = 0; i < rowViews_.size(); ++i) {
-        const RowView& view = rowViews_[i];
-        if (!plannerRow_[i].isRemoved() && view.y > span.to) {
-            break; // the rows still on the page stand in order
-        }
-        if (!view.group && reaches(view, view.y, span)) {
-            buildRow(i);
-        }
-    }
+    buildRowsIn(nearView(page_->scrollView(), 0), rowViews_.size(), [this](std::size_t i) { return placeOf(i); },
+                [this](std::size_t i) { buildRow(i); });
 }
 
 // Builds the row where it stands and puts it among the built rows in row order;
@@ -365,9 +349,7 @@ void P1_planer::buildRow(std::size_t i)
         buildEntry(i);
     }
     view.group->y = view.y;
-    const auto at = std::lower_bound(builtRows_.begin(), builtRows_.end(), i);
-    rowsLayer_->insertAt(static_cast<std::size_t>(at - builtRows_.begin()), view.group);
-    builtRows_.insert(at, i);
+    builtRows_->add(i, view.group);
 }
 
 void P1_planer::buildHeader(std::size_t i)
@@ -665,13 +647,8 @@ void P1_planer::compactPlannerRows()
 {
     EventLoop& loop = app_.loop();
     const Compaction compaction = compactRows(plannerRow_, pendingGroup_);
-    const Span span = nearView(compaction.shift);
-    for (const RowShift& move : compaction.moved) {
-        const RowView& view = rowViews_[move.row];
-        if (!view.group && reaches(view, view.y - move.shift, span)) {
-            buildRow(move.row);
-        }
-    }
+    buildRowsSlidingIn(page_->scrollView(), compaction, [this](std::size_t i) { return placeOf(i); },
+                       [this](std::size_t i) { buildRow(i); });
     for (const RowShift& move : compaction.moved) {
         RowView& view = rowViews_[move.row];
         view.y -= move.shift;

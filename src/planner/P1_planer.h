@@ -2,6 +2,7 @@
 
 #include "planner/planner_row.h"
 #include "planner/planner_rows.h"
+#include "planner/rows_near_view.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
@@ -104,11 +105,6 @@ private:
         TextStyle subtitle;
         float width = 0; // both wrap at it
     };
-    // A stretch of the page's content, top to bottom.
-    struct Span {
-        float from = 0;
-        float to = 0;
-    };
 
     void resetPage();
     void buildPage();
@@ -118,8 +114,7 @@ private:
     void placeRows(float top);
     HeaderTexts headerTexts() const;
     float headerBand(float titleHeight, float subtitleHeight) const;
-    Span nearView(float reachAbove) const;
-    bool reaches(const RowView& view, float y, Span span) const;
+    RowPlace placeOf(std::size_t i) const;
     void buildRowsNearView();
     void buildRow(std::size_t i);
     void buildHeader(std::size_t i);
@@ -152,8 +147,7 @@ private:
     Layout layout_;
     std::vector<PlannerRow> plannerRow_;
     std::vector<RowView> rowViews_;
-    GroupPtr rowsLayer_;                 // the built rows, in row order
-    std::vector<std::size_t> builtRows_; // their indices, ascending
+    std::optional<BuiltRows> builtRows_;
     std::optional<std::int64_t> pendingGroup_;
     std::unique_ptr<PageScroller> page_;
     TextPtr countLine1_;

@@ -102,6 +102,7 @@ void P4_einkauf::resetPage()
     view().removeAll();
     shoppingEntry_.clear();
     entryViews_.clear();
+    builtEntries_.reset();
     page_.reset();
 }
 
@@ -124,11 +125,17 @@ void P4_einkauf::buildPage()
     if (shoppingEntry_.empty()) {
         page_->advance(layout_.listBelowCountBox + layout_.doneIcon + layout_.spaceAfterList);
     } else {
-        layOutList(top);
+        placeEntries(top);
     }
     page_->finish();
     contentHeight_ = page_->scrollView().contentHeight();
     fillCountLines(true);
+    page_->scrollView().setMoveListener([this, alive = owner().token()] {
+        if (!alive.expired()) {
+            buildEntriesNearView();
+        }
+    });
+    buildEntriesNearView();
 }
 
 // Two count lines on dark orange, reaching up into the band; at the right end the
@@ -186,24 +193,55 @@ void P4_einkauf::layOutDoneIcon(float top)
                      [this] { backToPlanner(); });
 }
 
-// Headers a gap apart (the first without), each entry followed by its line.
-void P4_einkauf::layOutList(float top)
+// Headers a gap apart (the first without), each entry followed by its line. Only
+// the places are worked out here: the entries are built as they come near the
+// view, so a long list opens at the cost of its first screens.
+void P4_einkauf::placeEntries(float top)
 {
     const ShoppingListSizes& sizes = layout_.list;
+    builtEntries_.emplace(page_->content().insert(std::make_shared<Group>()));
+    entryViews_.resize(shoppingEntry_.size());
     float y = top;
     for (std::size_t i = 0; i < shoppingEntry_.size(); ++i) {
         const bool header = shoppingEntry_[i].isHeader();
         if (header && i > 0) {
             y += sizes.headerGap;
         }
-        EntryView view = header ? headerView(i) : itemView(i);
-        view.y = y;
-        view.group->y = y;
-        page_->content().insert(view.group);
-        entryViews_.push_back(std::move(view));
-        y += (header ? sizes.headerHeight : sizes.itemHeight) + sizes.divider;
+        entryViews_[i].y = y;
+        y += placeOf(i).height;
     }
     page_->advance(y + layout_.spaceAfterList - page_->y());
+}
+
+RowPlace P4_einkauf::placeOf(std::size_t i) const
+{
+    const ShoppingListSizes& sizes = layout_.list;
+    const ShoppingEntry& entry = shoppingEntry_[i];
+    return RowPlace{.y = entryViews_[i].y,
+                    .height = (entry.isHeader() ? sizes.headerHeight : sizes.itemHeight) + sizes.divider,
+                    .standing = entry.isPresent(),
+                    .built = entryViews_[i].group != nullptr};
+}
+
+void P4_einkauf::buildEntriesNearView()
+{
+    buildRowsIn(nearView(page_->scrollView(), 0), entryViews_.size(), [this](std::size_t i) { return placeOf(i); },
+                [this](std::size_t i) { buildEntry(i); });
+}
+
+// Builds the entry where it stands, among the built entries in list order; an
+// entry ticked off is not built.
+void P4_einkauf::buildEntry(std::size_t i)
+{
+    EntryView& view = entryViews_[i];
+    if (view.group || !shoppingEntry_[i].isPresent()) {
+        return;
+    }
+    const float y = view.y;
+    view = shoppingEntry_[i].isHeader() ? headerView(i) : itemView(i);
+    view.y = y;
+    view.group->y = y;
+    builtEntries_->add(i, view.group);
 }
 
 P4_einkauf::EntryView P4_einkauf::headerView(std::size_t i)
@@ -361,7 +399,9 @@ void P4_einkauf::tickCategory(std::size_t i)
 void P4_einkauf::fadeEntries(const std::vector<std::size_t>& indices, double timeMs)
 {
     for (const std::size_t i : indices) {
-        fadeAndHide(app_.loop(), entryViews_[i].group, 0, timeMs, owner());
+        if (const GroupPtr& group = entryViews_[i].group) {
+            fadeAndHide(app_.loop(), group, 0, timeMs, owner());
+        }
     }
 }
 
@@ -373,14 +413,19 @@ void P4_einkauf::startCompaction()
 // Entries slide to where they stand once the ticked ones are gone: each target is
 // absolute, so slides that overlap still end in place. The page shortens without
 // moving, then a view beyond the new end scrolls back to it. The closing rectangle
-// stays where it is.
+// stays where it is. An entry not yet built that the slide brings near the view
+// is built at its old place first, so it slides in with the others.
 void P4_einkauf::compactShoppingRows()
 {
     const Compaction compaction = compactShoppingEntries(shoppingEntry_);
+    buildRowsSlidingIn(page_->scrollView(), compaction, [this](std::size_t i) { return placeOf(i); },
+                       [this](std::size_t i) { buildEntry(i); });
     for (const RowShift& move : compaction.moved) {
         EntryView& view = entryViews_[move.row];
         view.y -= move.shift;
-        app_.loop().tween(view.group, {.timeMs = slideMs, .y = view.y}, owner());
+        if (view.group) {
+            app_.loop().tween(view.group, {.timeMs = slideMs, .y = view.y}, owner());
+        }
     }
     if (compaction.shift <= 0) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/shopping_entry.h"
+#include "planner/rows_near_view.h"
 #include "planner/shopping_entries.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
@@ -13,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ class App;
 // chosen order, equal neighbours merged into one line. A tap on an item ticks it
 // off, the X of a category ticks off the whole category; ticked rows fade, the
 // counts follow at once and the rows below close up 210 ms later. The page is
-// built anew on every entry; the scene stays loaded when it is left.
+// built anew on every entry; the scene stays loaded when it is left. Every entry
+// is placed up front and built when it first comes near the visible part.
 class P4_einkauf final : public Scene {
 public:
     // How long after a tick-off the rows below close up.
@@ -35,7 +38,8 @@ public:
     void onWillEnter() override;
     void onWillExit() override;
 
-    // What the page shows, for tests.
+    // What the page shows, for tests. An entry's view and X are null until the
+    // entry first comes near the visible part of the page.
     const std::vector<ShoppingEntry>& entries() const { return shoppingEntry_; }
     const GroupPtr& entryView(std::size_t i) const { return entryViews_.at(i).group; }
     const GroupPtr& closeOf(std::size_t i) const { return entryViews_.at(i).close; }
@@ -74,7 +78,7 @@ private:
     static Layout layoutFor(bool isTablet, const DesignTokens& design, float contentScale);
 
     struct EntryView {
-        GroupPtr group;
+        GroupPtr group; // null until built
         GroupPtr close; // headers only: the X
         TextPtr text;   // items only: the title, white once released until the row fades
         float y = 0;    // where the entry stands once every slide has ended
@@ -84,7 +88,10 @@ private:
     void buildPage();
     void layOutCountBox(float bandBottom);
     void layOutDoneIcon(float top);
-    void layOutList(float top);
+    void placeEntries(float top);
+    RowPlace placeOf(std::size_t i) const;
+    void buildEntriesNearView();
+    void buildEntry(std::size_t i);
     EntryView headerView(std::size_t i);
     EntryView itemView(std::size_t i);
     void fillCountLines(bool entering);
@@ -103,6 +110,7 @@ private:
     Layout layout_;
     std::vector<ShoppingEntry> shoppingEntry_;
     std::vector<EntryView> entryViews_;
+    std::optional<BuiltRows> builtEntries_;
     std::unique_ptr<PageScroller> page_;
     TextPtr countLine1_;
     TextPtr countLine2_;
