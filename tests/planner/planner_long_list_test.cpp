@@ -1,8 +1,8 @@
+#include "built_rows_abut.h"
 #include "planner_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace olv {
@@ -25,19 +25,11 @@ struct LongPlannerFixture : PlannerSceneFixture {
         }
     }
 
-    // Every built row stands right under the built row before it (to a rounding of the
-    // slides), or a header a group gap below.
     static void expectBuiltRowsAbut(const P1_planer& planner)
     {
-        const GroupPtr* above = nullptr;
-        for (std::size_t i = 0; i < planner.rows().size(); ++i) {
-            const GroupPtr& row = planner.rowView(i);
-            if (row && row->isVisible && above != nullptr) {
-                const float gap = row->y - ((*above)->y + (*above)->height());
-                EXPECT_TRUE(std::abs(gap) < 0.01f || (planner.rows()[i].isHeader() && gap > 0)) << "row " << i << " gap " << gap;
-            }
-            above = row && row->isVisible ? &row : nullptr;
-        }
+        testing::expectBuiltRowsAbut(
+            planner.rows().size(), [&planner](std::size_t i) -> const GroupPtr& { return planner.rowView(i); },
+            [&planner](std::size_t i) { return planner.rows()[i].isHeader(); });
     }
 };
 

@@ -1,8 +1,8 @@
+#include "built_rows_abut.h"
 #include "shopping_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace olv {
@@ -35,21 +35,11 @@ struct LongShoppingFixture : ShoppingSceneFixture {
         return db().count("SELECT COUNT(uid) FROM olvapp_ingrediententry WHERE uid >= 91000 AND buy = 1");
     }
 
-    // Every built entry still shown stands right under the one before it (to a
-    // rounding of the slides), or a header a gap below.
     static void expectBuiltEntriesAbut(const P4_einkauf& shopping)
     {
-        const GroupPtr* above = nullptr;
-        for (std::size_t i = 0; i < shopping.entries().size(); ++i) {
-            const GroupPtr& entry = shopping.entryView(i);
-            const bool shown = entry && entry->isVisible;
-            if (shown && above != nullptr) {
-                const float gap = entry->y - ((*above)->y + (*above)->height());
-                EXPECT_TRUE(std::abs(gap) < 0.01f || (shopping.entries()[i].isHeader() && gap > 0))
-                    << "entry " << i << " gap " << gap;
-            }
-            above = shown ? &entry : nullptr;
-        }
+        testing::expectBuiltRowsAbut(
+            shopping.entries().size(), [&shopping](std::size_t i) -> const GroupPtr& { return shopping.entryView(i); },
+            [&shopping](std::size_t i) { return shopping.entries()[i].isHeader(); });
     }
 };
 
