@@ -38,9 +38,9 @@ struct KnowledgeBench : BenchApp {
 };
 
 // The entry with the most text in its lines.
-int longestEntry(const std::vector<LexiconDetailTitle>& entries, const std::vector<LexiconDetailInfo>& lines)
+std::int64_t longestEntry(const std::vector<LexiconDetailTitle>& entries, const std::vector<LexiconDetailInfo>& lines)
 {
-    int longest = lexiconFallbackEntryID;
+    std::int64_t longest = lexiconFallbackEntryID;
     std::size_t most = 0;
     for (const LexiconDetailTitle& entry : entries) {
         std::size_t size = entry.includes.size();

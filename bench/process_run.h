@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +62,7 @@ public:
 
     struct Ended {
         int status = -1;      // the exit status; -1 when it did not exit by itself
-        double wallMs = 0.0;  // from the start to the end
-        double peakMiB = 0.0; // the most memory it held at once (resident)
+        double wallMs = 0.0; // from the start to the end
     };
     // Waits for the end.
     std::optional<Ended> wait()
@@ -73,16 +71,14 @@ public:
             return std::nullopt;
         }
         int raw = 0;
-        rusage usage{};
-        const pid_t ended = wait4(pid_, &raw, 0, &usage);
+        const pid_t ended = waitpid(pid_, &raw, 0);
         const auto end = std::chrono::steady_clock::now();
         pid_ = -1;
         if (ended <= 0) {
             return std::nullopt;
         }
         return Ended{.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-                     .wallMs = std::chrono::duration<double, std::milli>(end - started_).count(),
-                     .peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0};
+                     .wallMs = std::chrono::duration<double, std::milli>(end - started_).count()};
     }
 
 private:

@@ -51,7 +51,7 @@ struct PageBench : BenchApp {
     }
 
     // One entry of the page for `uid`: a switch of the page to itself re-enters it.
-    void open(int uid)
+    void open(std::int64_t uid)
     {
         NavigationState& s = app.navigationState();
         s.lastViewedRecipeID = s.recipeResultListID = uid;
@@ -77,12 +77,12 @@ void openPage(benchmark::State& state, const RecipeBenchDatabase& file)
         return;
     }
     PageBench bench(std::move(*db));
-    bench.app.navigationState().searchRecipeList = std::vector<int>{1, 2, 3};
+    bench.app.navigationState().searchRecipeList = std::vector<std::int64_t>{1, 2, 3};
     bench.open(1);
     bench.host.advance(1000); // the lines' fades, once
-    int uid = 1;
+    std::int64_t uid = 1;
     for (auto _ : state) {
-        uid = static_cast<int>(uid % file.recipes) + 1;
+        uid = uid % file.recipes + 1;
         bench.open(uid);
     }
 }

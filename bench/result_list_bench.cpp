@@ -45,12 +45,12 @@ const BenchDatabase& largeDatabase()
     return file;
 }
 
-std::vector<int> allRecipesByTitle(const Database& db)
+std::vector<std::int64_t> allRecipesByTitle(const Database& db)
 {
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     Statement rows = db.prepare("SELECT uid FROM olvapp_recipe ORDER BY title");
     while (rows.next()) {
-        uids.push_back(static_cast<int>(rows.integerOr("uid", 0)));
+        uids.push_back(rows.integerOr("uid", 0));
     }
     return uids;
 }
@@ -63,7 +63,7 @@ struct ListApp : BenchApp {
         app.olvDataBase() = std::move(db);
         registerSearchScenes(app);
         NavigationState& state = app.navigationState();
-        state.searchRecipeList = SharedList<int>(allRecipesByTitle(app.olvDataBase()));
+        state.searchRecipeList = SharedList<std::int64_t>(allRecipesByTitle(app.olvDataBase()));
         state.searchRecipeAmount = static_cast<int>(state.searchRecipeList.size());
     }
 
@@ -90,7 +90,7 @@ void readAllRecords(benchmark::State& state, const BenchDatabase& file)
     if (!db) {
         return;
     }
-    const std::vector<int> uids = allRecipesByTitle(*db);
+    const std::vector<std::int64_t> uids = allRecipesByTitle(*db);
     for (auto _ : state) {
         benchmark::DoNotOptimize(readRecipeListRows(*db, uids, R2_rezepteliste::titleCutPhone));
     }
@@ -108,10 +108,10 @@ void openResultList(benchmark::State& state, const BenchDatabase& file)
     ListApp list(std::move(*db));
     list.show("R2_rezepteliste");
     NavigationState& navigation = list.app.navigationState();
-    const std::vector<int> uids = navigation.searchRecipeList.items();
+    const std::vector<std::int64_t> uids = navigation.searchRecipeList.items();
     for (auto _ : state) {
         state.PauseTiming();
-        navigation.searchRecipeList = SharedList<int>(uids);
+        navigation.searchRecipeList = SharedList<std::int64_t>(uids);
         state.ResumeTiming();
         list.app.scenes().reenterScene("R2_rezepteliste");
         list.host.platform().render();

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,16 +37,26 @@ struct Medians {
     double peakMiB = 0.0;
 };
 
+// The peak memory of a process is read from GNU time, which starts it: a process
+// started straight from this one would count this one's memory as its own, since a
+// spawned process inherits its parent's peak (the benchmarks before it raise that).
+constexpr const char* timeProgram = "/usr/bin/time";
+
 // One measured run of a program; false when it failed.
-bool runOnce(const std::vector<std::string>& argv, std::vector<double>& ms, std::vector<double>& mib)
+bool runOnce(const std::vector<std::string>& argv, const std::filesystem::path& peakFile, std::vector<double>& ms,
+             std::vector<double>& mib)
 {
-    bench::ChildProcess child(argv);
+    std::vector<std::string> timed{timeProgram, "-f", "%M", "-o", peakFile.string()};
+    timed.insert(timed.end(), argv.begin(), argv.end());
+    bench::ChildProcess child(timed);
     const auto ended = child.wait();
-    if (!ended || ended->status != 0) {
+    std::ifstream peak(peakFile);
+    double kib = 0.0;
+    if (!ended || ended->status != 0 || !(peak >> kib)) {
         return false;
     }
     ms.push_back(ended->wallMs);
-    mib.push_back(ended->peakMiB);
+    mib.push_back(kib / 1024.0);
     return true;
 }
 
@@ -53,6 +64,10 @@ void StartBesideTheFloor(benchmark::State& state)
 {
     if (std::string(floorProgram).empty() || !std::filesystem::exists(floorProgram)) {
         state.SkipWithError("the floor program was not built: ../shared/tools/floor/sdl_floor.cpp is missing");
+        return;
+    }
+    if (!std::filesystem::exists(timeProgram)) {
+        state.SkipWithError("GNU time is missing (Debian package time)");
         return;
     }
     const std::filesystem::path resources = OLV_BENCH_RESOURCE_DIR;
@@ -68,16 +83,17 @@ void StartBesideTheFloor(benchmark::State& state)
     std::vector<std::string> appPng = app;
     appPng[5] = (dir.path() / "first.png").string();
 
+    const std::filesystem::path peak = dir.path() / "peak.txt";
     std::vector<double> floorMs, floorMiB, appMs, appMiB, pngMs, pngMiB;
     for (auto _ : state) {
         std::vector<double> firstMs, firstMiB;
-        if (!runOnce(app, firstMs, firstMiB)) { // the first start copies the database
+        if (!runOnce(app, peak, firstMs, firstMiB)) { // the first start copies the database
             state.SkipWithError("olvapp did not start");
             return;
         }
         for (int i = 0; i < runs; ++i) {
-            if (!runOnce(floor, floorMs, floorMiB) || !runOnce(app, appMs, appMiB) ||
-                !runOnce(appPng, pngMs, pngMiB)) {
+            if (!runOnce(floor, peak, floorMs, floorMiB) || !runOnce(app, peak, appMs, appMiB) ||
+                !runOnce(appPng, peak, pngMs, pngMiB)) {
                 state.SkipWithError("a run failed");
                 return;
             }

@@ -9,6 +9,7 @@ packages=(
   librsvg2-bin fonts-roboto-unhinted fonts-liberation2 xdg-utils
   ffmpeg libmpv-dev libmpv2 libcurl4
   libunibreak-dev libhyphen-dev hyphen-de
+  time
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -146,7 +146,7 @@ void M9_kochpaten::wireChefTouch(const RectPtr& area, std::int64_t uid)
 // A chef without recipes opens nothing and writes nothing.
 void M9_kochpaten::openRecipesOf(std::int64_t uid)
 {
-    std::vector<int> uids = mentorRecipeList(app_.olvDataBase(), uid);
+    std::vector<std::int64_t> uids = mentorRecipeList(app_.olvDataBase(), uid);
     if (uids.empty()) {
         return;
     }

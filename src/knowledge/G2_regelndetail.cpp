@@ -69,7 +69,7 @@ G2_regelndetail::G2_regelndetail(App& app, const std::string& sceneName)
 
 void G2_regelndetail::onWillEnter()
 {
-    const int number = repairRuleNumber();
+    const std::int64_t number = repairRuleNumber();
     options_.detailID = number;
     app_.navigation().updateNavigation(options_);
     if (const GoldenRule* rule = goldenRules().find(number)) {
@@ -83,7 +83,7 @@ void G2_regelndetail::onWillExit()
 }
 
 // A number outside 1 to 10 shows rule 1 under the plain title.
-int G2_regelndetail::repairRuleNumber()
+std::int64_t G2_regelndetail::repairRuleNumber()
 {
     NavigationState& state = app_.navigationState();
     if (!state.ruleSceneID || *state.ruleSceneID < 1 || *state.ruleSceneID > state.swipeListRulesMax) {
@@ -237,8 +237,8 @@ void G2_regelndetail::openPlanner()
 bool G2_regelndetail::stepRule(int direction)
 {
     NavigationState& state = app_.navigationState();
-    const int shown = state.ruleSceneID.value_or(1);
-    int next = shown + direction;
+    const std::int64_t shown = state.ruleSceneID.value_or(1);
+    std::int64_t next = shown + direction;
     if (next > state.swipeListRulesMax) {
         next = 1;
     } else if (next < 1) {

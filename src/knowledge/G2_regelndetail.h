@@ -5,6 +5,7 @@
 #include "shell/navigation/scene_options.h"
 #include "shell/touch/page_scroller.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,7 +43,7 @@ public:
     void onWillExit() override;
 
 private:
-    int repairRuleNumber();
+    std::int64_t repairRuleNumber();
     void buildPage(const GoldenRule& rule);
     float layOutHeader(const GoldenRule& rule);
     float layOutPicture(int number, float top);

@@ -5,7 +5,7 @@
 
 namespace olv {
 
-const GoldenRule* GoldenRules::find(int number) const
+const GoldenRule* GoldenRules::find(std::int64_t number) const
 {
     for (const GoldenRule& rule : rules) {
         if (rule.number == number) {

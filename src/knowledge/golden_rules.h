@@ -2,6 +2,7 @@
 
 #include "platform/files/embedded_text.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct GoldenRules {
     std::vector<std::string> faults;
 
     // The rule with this number; null when there is none.
-    const GoldenRule* find(int number) const;
+    const GoldenRule* find(std::int64_t number) const;
 };
 
 inline constexpr std::string_view goldenRulesFile = "rules.tsv";

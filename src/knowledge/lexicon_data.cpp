@@ -169,7 +169,7 @@ void readRecipeEntries(std::span<const EmbeddedText> files, LexiconData& data, C
     }
 }
 
-std::optional<int> walk(const LexiconData& data, std::optional<int> id, int step)
+std::optional<std::int64_t> walk(const LexiconData& data, std::optional<std::int64_t> id, int step)
 {
     if (!id || *id < 1 || *id > lastEntryID || data.walkableCount < 1) {
         return std::nullopt;
@@ -205,14 +205,14 @@ const LexiconData& lexicondata()
     return data;
 }
 
-const LexiconDetailTitle* findLexiconEntry(const std::vector<LexiconDetailTitle>& entries, int contentID)
+const LexiconDetailTitle* findLexiconEntry(const std::vector<LexiconDetailTitle>& entries, std::int64_t contentID)
 {
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [contentID](const LexiconDetailTitle& e) { return e.contentID == contentID; });
     return found == entries.end() ? nullptr : &*found;
 }
 
-std::vector<const LexiconDetailInfo*> lexiconLines(const std::vector<LexiconDetailInfo>& lines, int contentID,
+std::vector<const LexiconDetailInfo*> lexiconLines(const std::vector<LexiconDetailInfo>& lines, std::int64_t contentID,
                                                    LexiconSection section)
 {
     std::vector<const LexiconDetailInfo*> found;
@@ -224,12 +224,12 @@ std::vector<const LexiconDetailInfo*> lexiconLines(const std::vector<LexiconDeta
     return found;
 }
 
-std::optional<int> getNextLexiconContentID(const LexiconData& data, std::optional<int> id)
+std::optional<std::int64_t> getNextLexiconContentID(const LexiconData& data, std::optional<std::int64_t> id)
 {
     return walk(data, id, 1);
 }
 
-std::optional<int> getPrevLexiconContentID(const LexiconData& data, std::optional<int> id)
+std::optional<std::int64_t> getPrevLexiconContentID(const LexiconData& data, std::optional<std::int64_t> id)
 {
     return walk(data, id, -1);
 }

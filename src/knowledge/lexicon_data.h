@@ -2,6 +2,7 @@
 
 #include "platform/files/embedded_text.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,15 +18,15 @@ namespace olv {
 // A row of the lexicon list.
 struct LexiconListButton {
     int seq = 0;
-    int contentID = 0; // the entry the row opens
+    std::int64_t contentID = 0; // the entry the row opens
     std::string listLabel;
     std::string groupTitle; // the entry's title
 };
 
 // An entry.
 struct LexiconDetailTitle {
-    int seq = 0;
-    int contentID = 0;
+    std::int64_t seq = 0; // the place in the lexicon's walk; a recipe ingredient's entry has its id here
+    std::int64_t contentID = 0;
     std::string entryTitle;
     std::string includes; // the other foods it covers, joined by ", "; or empty
     int singleFood = 0;
@@ -42,7 +43,7 @@ inline constexpr int markEthyleneCaution = 3;
 // A line of an entry.
 struct LexiconDetailInfo {
     int seq = 0;
-    int contentID = 0;
+    std::int64_t contentID = 0;
     std::string entryTitle;
     LexiconSection section = LexiconSection::storage;
     int mark = markNone;
@@ -79,15 +80,15 @@ LexiconData readLexiconData(std::span<const EmbeddedText> files);
 const LexiconData& lexicondata();
 
 // The entry with this id in `entries`; null when there is none.
-const LexiconDetailTitle* findLexiconEntry(const std::vector<LexiconDetailTitle>& entries, int contentID);
+const LexiconDetailTitle* findLexiconEntry(const std::vector<LexiconDetailTitle>& entries, std::int64_t contentID);
 
 // The entry's lines of one section, in table order.
-std::vector<const LexiconDetailInfo*> lexiconLines(const std::vector<LexiconDetailInfo>& lines, int contentID,
+std::vector<const LexiconDetailInfo*> lexiconLines(const std::vector<LexiconDetailInfo>& lines, std::int64_t contentID,
                                                    LexiconSection section);
 
 // The id of the entry after (before) the one with `id` in walk order, wrapping at both
 // ends; none unless `id` is an entry from 1 to 50.
-std::optional<int> getNextLexiconContentID(const LexiconData& data, std::optional<int> id);
-std::optional<int> getPrevLexiconContentID(const LexiconData& data, std::optional<int> id);
+std::optional<std::int64_t> getNextLexiconContentID(const LexiconData& data, std::optional<std::int64_t> id);
+std::optional<std::int64_t> getPrevLexiconContentID(const LexiconData& data, std::optional<std::int64_t> id);
 
 } // namespace olv

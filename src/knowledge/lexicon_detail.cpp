@@ -23,7 +23,7 @@ SceneOptions entryPageOptions(const LexiconDetailSource& source, std::string sce
         .SwipeList = SwipeListSource::none,
         .SceneName = std::move(sceneName),
         // The lexicon's history entries record the entry shown; the ingredient page's none.
-        .detailID = source.kind == Kind::lexicon ? std::optional<int>(0) : std::nullopt,
+        .detailID = source.kind == Kind::lexicon ? std::optional<std::int64_t>(0) : std::nullopt,
     };
 }
 
@@ -44,7 +44,7 @@ LexiconDetail::LexiconDetail(App& app, const std::string& sceneName)
 void LexiconDetail::onWillEnter()
 {
     NavigationState& state = app_.navigationState();
-    const int id = repairEntryID(source_, state, lexicondata());
+    const std::int64_t id = repairEntryID(source_, state, lexicondata());
     if (source_.kind == Kind::lexicon) {
         options_.detailID = id;
     }
@@ -60,7 +60,7 @@ void LexiconDetail::onWillExit()
 }
 
 // Every build replaces the page before it, so that pages never stack.
-void LexiconDetail::buildPage(int id)
+void LexiconDetail::buildPage(std::int64_t id)
 {
     page_.reset();
     view().removeAll();
@@ -90,8 +90,8 @@ ScrollView::Listener LexiconDetail::pageListener()
 bool LexiconDetail::stepEntry(SwipeDirection direction)
 {
     NavigationState& state = app_.navigationState();
-    const int shown = options_.detailID.value_or(state.lexListLastID);
-    const std::optional<int> next = direction == SwipeDirection::forward
+    const std::int64_t shown = options_.detailID.value_or(state.lexListLastID);
+    const std::optional<std::int64_t> next = direction == SwipeDirection::forward
                                         ? getNextLexiconContentID(lexicondata(), shown)
                                         : getPrevLexiconContentID(lexicondata(), shown);
     if (!next) {

@@ -6,6 +6,7 @@
 #include "shell/touch/page_scroller.h"
 #include "shell/touch/page_swipe.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,7 @@ public:
     void onWillExit() override;
 
 private:
-    void buildPage(int id);
+    void buildPage(std::int64_t id);
     ScrollView::Listener pageListener();
     bool stepEntry(SwipeDirection direction);
 

@@ -33,11 +33,12 @@ const std::vector<LexiconDetailTitle>& sourceEntries(const LexiconDetailSource& 
     return source.kind == Kind::lexicon ? data.lexiconDetailTitle : data.recipeLexiconDetailTitle;
 }
 
-int repairEntryID(const LexiconDetailSource& source, NavigationState& state, const LexiconData& data)
+std::int64_t repairEntryID(const LexiconDetailSource& source, NavigationState& state, const LexiconData& data)
 {
-    const int last = source.kind == Kind::lexicon ? data.walkableCount
-                                                  : static_cast<int>(data.recipeLexiconDetailTitle.size());
-    int& id = state.*source.entryID;
+    const std::int64_t last = source.kind == Kind::lexicon
+                                  ? data.walkableCount
+                                  : static_cast<std::int64_t>(data.recipeLexiconDetailTitle.size());
+    std::int64_t& id = state.*source.entryID;
     if (id < 1 || id > last) {
         id = lexiconFallbackEntryID;
     }

@@ -4,6 +4,7 @@
 #include "knowledge/lexicon_entry_page.h"
 #include "shell/navigation/navigation_state.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ struct LexiconDetailSource {
     Kind kind;
     std::string_view firstName;
     std::string_view secondName; // empty: no twin
-    int NavigationState::*entryID;
+    std::int64_t NavigationState::*entryID;
 };
 
 // The source of one of the entry page names; none for any other name.
@@ -31,7 +32,7 @@ const std::vector<LexiconDetailTitle>& sourceEntries(const LexiconDetailSource& 
 // The id the page shows: the stored one, but no id or one outside the source's
 // entries (for the lexicon, beyond the walk) is replaced by the fallback entry, also
 // in the navigation state.
-int repairEntryID(const LexiconDetailSource& source, NavigationState& state, const LexiconData& data);
+std::int64_t repairEntryID(const LexiconDetailSource& source, NavigationState& state, const LexiconData& data);
 
 // The navigation-bar title: the entry's own, or the recipe ingredient's name.
 std::string lexiconDetailNavTitle(const LexiconDetailSource& source, const NavigationState& state,

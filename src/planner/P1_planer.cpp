@@ -545,8 +545,8 @@ void P1_planer::goShopping()
 void P1_planer::openRecipe(std::int64_t recipeID)
 {
     NavigationState& state = app_.navigationState();
-    state.recipeOnPlannerID = static_cast<int>(recipeID);
-    state.recipeOnPlannerLastViewedID = static_cast<int>(recipeID);
+    state.recipeOnPlannerID = recipeID;
+    state.recipeOnPlannerLastViewedID = recipeID;
     if (const int position = positionInRecipeOnPlannerList(state, recipeID)) {
         state.recipeOnPlannerLastViewedIndex = position;
     }

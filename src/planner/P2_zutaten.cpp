@@ -379,10 +379,10 @@ void P2_zutaten::chooseSuggestion(std::size_t index)
         return;
     }
     const IngredientSuggestion& s = (*shown_)[index];
-    openPicker(static_cast<int>(s.uid), s.title_pl);
+    openPicker(s.uid, s.title_pl);
 }
 
-void P2_zutaten::openPicker(int id, const std::string& title)
+void P2_zutaten::openPicker(std::int64_t id, const std::string& title)
 {
     NavigationState& state = app_.navigationState();
     state.addIngred.ID = id;

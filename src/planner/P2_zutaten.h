@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace olv {
@@ -73,7 +74,7 @@ private:
     void fillList(std::size_t group, float rowHeight);
     void drawRow(const TableRow& row);
     void chooseSuggestion(std::size_t index);
-    void openPicker(int id, const std::string& title);
+    void openPicker(std::int64_t id, const std::string& title);
     void fadeTo(const DisplayObjectPtr& object, float alpha, double timeMs, std::function<void()> done = {});
 
     App& app_;

@@ -34,7 +34,8 @@ struct OwnEntry {
 };
 
 // The last own entry of the ingredient and unit in the order read (by ingredient).
-std::optional<OwnEntry> lastMatchingOwnEntry(const Database& db, int ingredient, const std::string& title, int unit)
+std::optional<OwnEntry> lastMatchingOwnEntry(const Database& db, std::int64_t ingredient, const std::string& title,
+                                             std::int64_t unit)
 {
     Statement s = db.prepare("SELECT uid, recipe, ingredient, title_add, amount, unit, buy FROM olvapp_ingrediententry "
                              "WHERE recipe = 0 ORDER BY ingredient");
@@ -49,7 +50,7 @@ std::optional<OwnEntry> lastMatchingOwnEntry(const Database& db, int ingredient,
     return match;
 }
 
-bool writeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice)
+bool writeOwnEntry(const Database& db, std::int64_t ingredient, const std::string& title, StoredAmount choice)
 {
     const double a = choice.amount;
     if (const auto match = lastMatchingOwnEntry(db, ingredient, title, choice.unit)) {
@@ -82,7 +83,7 @@ std::vector<UnitRow> readPickerUnits(const Database& db)
     Statement s = db.prepare("SELECT title AS title_si, pl_title AS title_pl, uid, useunit, useamount "
                              "FROM olvapp_ingredientunit WHERE uid NOT IN (60, 67, 15, 20, 56) ORDER BY lower(title)");
     while (s.next()) {
-        rows.push_back({.uid = static_cast<int>(s.integerOr("uid", noUnit)),
+        rows.push_back({.uid = s.integerOr("uid", noUnit),
                         .title_si = s.textOr("title_si", ""),
                         .title_pl = s.textOr("title_pl", ""),
                         .useunit = static_cast<int>(s.integerOr("useunit", 1)),
@@ -98,7 +99,7 @@ StoredAmount storedAmountAndUnit(std::size_t amountRow, const std::vector<UnitRo
     if (row.isWord()) {
         return {1, row.wordUnit};
     }
-    const int unit = unitRow >= 1 && unitRow <= units.size() ? units[unitRow - 1].uid : noUnit;
+    const std::int64_t unit = unitRow >= 1 && unitRow <= units.size() ? units[unitRow - 1].uid : noUnit;
     return {row.amount, unit};
 }
 
@@ -121,7 +122,7 @@ float drumOffsetMax(float pitch, float overscrollRows) { return overscrollRows *
 
 // The lookup and the write run in one transaction, so the uid chosen for a new
 // entry and the amount added to a stored one are those of the file as written.
-bool storeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice)
+bool storeOwnEntry(const Database& db, std::int64_t ingredient, const std::string& title, StoredAmount choice)
 {
     Transaction transaction(db);
     return writeOwnEntry(db, ingredient, title, choice) && transaction.commit();

@@ -10,13 +10,13 @@
 namespace olv {
 
 // The unit of an entry without a unit, and the vague words' own units.
-inline constexpr int noUnit = 60;
+inline constexpr std::int64_t noUnit = 60;
 
 // One row of the amount drum: a word (with its unit) or a number.
 struct AmountRow {
     std::string label;
     double amount = 1;
-    int wordUnit = 0; // 56, 20 or 15 for "viel", "etwas", "einige"; 0 for a number
+    std::int64_t wordUnit = 0; // 56, 20 or 15 for "viel", "etwas", "einige"; 0 for a number
     bool isWord() const { return wordUnit != 0; }
 };
 
@@ -27,7 +27,7 @@ inline constexpr std::size_t startAmountRow = 4;
 
 // One row of the unit drum; the first is the blank row for no unit.
 struct UnitRow {
-    int uid = noUnit;
+    std::int64_t uid = noUnit;
     std::string title_si;
     std::string title_pl;
     int useunit = 1;
@@ -40,7 +40,7 @@ std::vector<UnitRow> readPickerUnits(const Database& db);
 // The amount and unit stored for the chosen rows (1-based); a word decides both.
 struct StoredAmount {
     double amount = 1;
-    int unit = noUnit;
+    std::int64_t unit = noUnit;
     friend bool operator==(const StoredAmount&, const StoredAmount&) = default;
 };
 StoredAmount storedAmountAndUnit(std::size_t amountRow, const std::vector<UnitRow>& units, std::size_t unitRow);
@@ -56,6 +56,7 @@ float drumOffsetMax(float pitch, float overscrollRows);
 // Stores the choice as an own planner entry: an own entry of the same ingredient and
 // unit (for free text, the same title exactly) still to buy is topped up, a struck one
 // renewed; else a new row with the next uid. False when a statement failed.
-[[nodiscard]] bool storeOwnEntry(const Database& db, int ingredient, const std::string& title, StoredAmount choice);
+[[nodiscard]] bool storeOwnEntry(const Database& db, std::int64_t ingredient, const std::string& title,
+                                 StoredAmount choice);
 
 } // namespace olv

@@ -11,7 +11,7 @@ std::optional<ChosenIngredient> firstRow(Statement statement)
     if (!statement.next()) {
         return std::nullopt;
     }
-    return ChosenIngredient{.ID = static_cast<int>(statement.integerOr("uid", 0)),
+    return ChosenIngredient{.ID = statement.integerOr("uid", 0),
                             .title = statement.textOr("pl_title", "")};
 }
 
@@ -78,7 +78,7 @@ ChosenIngredient chooseTypedIngredient(const Database& db, std::string_view type
                                           {pattern, pattern}))) {
         return *prefix;
     }
-    return ChosenIngredient{.ID = static_cast<int>(freeTextIngredient), .title = t};
+    return ChosenIngredient{.ID = freeTextIngredient, .title = t};
 }
 
 } // namespace olv

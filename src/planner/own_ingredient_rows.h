@@ -32,7 +32,7 @@ std::vector<IngredientSuggestion> readLetterGroup(const Database& db, std::strin
 // What the adding scenes hand on in addIngred: the ingredient's uid and plural title,
 // or 9999 and the text.
 struct ChosenIngredient {
-    int ID = static_cast<int>(freeTextIngredient);
+    std::int64_t ID = freeTextIngredient;
     std::string title;
 };
 

@@ -1,6 +1,7 @@
 #include "planner/planner_rows.h"
 
 #include "planner/planner_line_text.h"
+#include "shell/navigation/list_position.h"
 #include "shell/text/amount_text.h"
 
 #include <algorithm>
@@ -96,15 +97,15 @@ std::vector<PlannerRow> buildPlannerRows(const PlannerContents& contents, const 
 
 void setPlannerNavigationState(NavigationState& state, const std::vector<PlannerListRecipe>& recipes)
 {
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     for (const PlannerListRecipe& recipe : recipes) {
-        uids.push_back(static_cast<int>(recipe.uid));
+        uids.push_back(recipe.uid);
     }
-    state.recipeOnPlannerList = SharedList<int>(uids);
+    state.recipeOnPlannerList = SharedList<std::int64_t>(uids);
     if (uids.empty()) {
         return;
     }
-    state.recipeOnPlannerAmount = static_cast<int>(uids.size());
+    state.recipeOnPlannerAmount = countOf(uids.size());
     state.recipeOnPlannerID = uids.front();
     state.recipeOnPlannerLastViewedID = uids.front();
     state.recipeOnPlannerLastViewedIndex = 1;
@@ -112,20 +113,18 @@ void setPlannerNavigationState(NavigationState& state, const std::vector<Planner
 
 void dropFromRecipeOnPlannerList(NavigationState& state, std::int64_t uid)
 {
-    std::vector<int> uids = state.recipeOnPlannerList.items();
+    std::vector<std::int64_t> uids = state.recipeOnPlannerList.items();
     const auto first = std::find(uids.begin(), uids.end(), uid);
     if (first == uids.end()) {
         return;
     }
     uids.erase(first);
-    state.recipeOnPlannerList = SharedList<int>(std::move(uids));
+    state.recipeOnPlannerList = SharedList<std::int64_t>(std::move(uids));
 }
 
 int positionInRecipeOnPlannerList(const NavigationState& state, std::int64_t uid)
 {
-    const std::vector<int>& uids = state.recipeOnPlannerList.items();
-    const auto first = std::find(uids.begin(), uids.end(), uid);
-    return first == uids.end() ? 0 : static_cast<int>(first - uids.begin()) + 1;
+    return firstPositionOf(state.recipeOnPlannerList.items(), uid).value_or(0);
 }
 
 } // namespace olv

@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/lists/list_row_layers.h"
+#include "shell/navigation/list_position.h"
 #include "shell/touch/hand_over_touch.h"
 #include "shell/touch/table_row_touch.h"
 
@@ -109,8 +110,8 @@ void R6_merkliste::build()
 
     list_ = buildFavoriteList(readFavoriteRecords(app_.olvDataBase(), layout_.titleCut));
     NavigationState& state = app_.navigationState();
-    state.favoriteRecipeList = SharedList<int>(list_.uids());
-    state.favoriteRecipeListAmount = static_cast<int>(list_.records.size());
+    state.favoriteRecipeList = SharedList<std::int64_t>(list_.uids());
+    state.favoriteRecipeListAmount = countOf(list_.records.size());
 
     options_.NavTitle = navTitleFor(list_.records.size());
     app_.navigation().updateNavigation(options_);
@@ -386,8 +387,8 @@ void R6_merkliste::setPlannerState(std::size_t record, bool onPlanner)
 void R6_merkliste::openRecipe(std::size_t record)
 {
     NavigationState& state = app_.navigationState();
-    state.favoriteRecipeListLastViewedID = static_cast<int>(list_.records[record].row.uid);
-    state.favoriteRecipeListLastViewedIndex = static_cast<int>(record + 1);
+    state.favoriteRecipeListLastViewedID = list_.records[record].row.uid;
+    state.favoriteRecipeListLastViewedIndex = positionAt(record);
     app_.scenes().switchToScene("R7_merklistenrezept", SceneTransition::slideForward, state.SceneTransitionTime);
 }
 

@@ -96,12 +96,12 @@ std::string fixedCategoryHeading(std::int64_t catid)
     return it == fixedCategories.end() ? std::string() : std::string(it->heading);
 }
 
-std::vector<int> FavoriteList::uids() const
+std::vector<std::int64_t> FavoriteList::uids() const
 {
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     uids.reserve(records.size());
     for (const FavoriteRecord& record : records) {
-        uids.push_back(static_cast<int>(record.row.uid));
+        uids.push_back(record.row.uid);
     }
     return uids;
 }

@@ -49,7 +49,7 @@ struct FavoriteList {
     std::vector<FavoriteDisplayRow> rows;
 
     // The uids in display order: a recipe row's recipeIndex is its uid's position here.
-    std::vector<int> uids() const;
+    std::vector<std::int64_t> uids() const;
 };
 
 // The heading of a category in the fixed order; empty for any other category uid.

@@ -83,14 +83,14 @@ private:
     TextPtr addText(const std::string& text, const std::string& font, float size, Color color, float wrapWidth = 0);
     ImagePtr addImage(const std::string& file, float width, float height);
     RectPtr addListRow(float top, const std::string& text, float textWrap, bool arrow, bool grows, TextPtr* label);
-    void linkToLexicon(const RectPtr& row, int lexID, const std::string& title);
+    void linkToLexicon(const RectPtr& row, std::int64_t lexID, const std::string& title);
 
     void showPlannerState();
     void showFavoriteState();
     void setPortionsLine();
     void takeOffPlanner();
     void showStoredStateAfterFailedWrite();
-    void openLexicon(int lexID, const std::string& title);
+    void openLexicon(std::int64_t lexID, const std::string& title);
     void openFavorites();
     void openPlanner();
 

@@ -174,7 +174,7 @@ void RecipePage::showStoredStateAfterFailedWrite()
     app_.sayChangeNotStored();
 }
 
-void RecipePage::openLexicon(int lexID, const std::string& title)
+void RecipePage::openLexicon(std::int64_t lexID, const std::string& title)
 {
     NavigationState& state = app_.navigationState();
     state.recipeLexID = lexID;

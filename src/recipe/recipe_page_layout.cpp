@@ -257,7 +257,7 @@ float RecipePage::layOutIngredients(float top)
     float y = bottomOf(*portionsLine_) + ingredientSizes.listGap;
     float bottom = y;
     for (const IngredientLineRow& line : content_.ingredients) {
-        const std::optional<int> lexID = lexiconLinkID(line.lexid);
+        const std::optional<std::int64_t> lexID = lexiconLinkID(line.lexid);
         TextPtr text;
         auto row = addListRow(y, "Zutat noch leer", d.layoutWidth - ingredientSizes.rowTextSpace, lexID.has_value(),
                               false, &text);
@@ -455,7 +455,7 @@ RectPtr RecipePage::addListRow(float top, const std::string& text, float textWra
     return row;
 }
 
-void RecipePage::linkToLexicon(const RectPtr& row, int lexID, const std::string& title)
+void RecipePage::linkToLexicon(const RectPtr& row, std::int64_t lexID, const std::string& title)
 {
     fadingPressTouch(row, app_.platform().touches(), app_.loop(), owner(),
                      fadeBetween(listRowSizes.restAlpha, 1.0f, lexiconRowDistance),

@@ -1,6 +1,7 @@
 #include "recipe/recipe_page_source.h"
 
-#include <algorithm>
+#include "shell/navigation/list_position.h"
+
 #include <array>
 
 namespace olv {
@@ -59,30 +60,26 @@ const RecipePageSource* recipePageSourceFor(std::string_view sceneName)
     return nullptr;
 }
 
-int shownRecipeUid(const RecipePageSource& source, const NavigationState& state)
+std::int64_t shownRecipeUid(const RecipePageSource& source, const NavigationState& state)
 {
-    const int id = state.*source.currentID;
+    const std::int64_t id = state.*source.currentID;
     return id != 0 ? id : 1;
 }
 
-int recipePageDetailID(const RecipePageSource& source, const NavigationState& state)
+std::int64_t recipePageDetailID(const RecipePageSource& source, const NavigationState& state)
 {
     return source.kind == Kind::planner ? state.*source.currentID : shownRecipeUid(source, state);
 }
 
 std::optional<int> currentPosition(const RecipePageSource& source, const NavigationState& state)
 {
-    const std::vector<int>& ids = (state.*source.sourceList).items();
-    const int id = state.*source.currentID;
+    const std::vector<std::int64_t>& ids = (state.*source.sourceList).items();
+    const std::int64_t id = state.*source.currentID;
     const int index = state.*source.index;
-    if (index >= 1 && index <= static_cast<int>(ids.size()) && ids[static_cast<std::size_t>(index - 1)] == id) {
+    if (index >= 1 && static_cast<std::size_t>(index) <= ids.size() && ids[static_cast<std::size_t>(index - 1)] == id) {
         return index;
     }
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    if (found == ids.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - ids.begin()) + 1;
+    return firstPositionOf(ids, id);
 }
 
 std::string recipePageTitle(const RecipePageSource& source, const NavigationState& state)
@@ -101,14 +98,13 @@ std::string recipePageTitle(const RecipePageSource& source, const NavigationStat
 
 bool stepRecipeSource(const RecipePageSource& source, NavigationState& state, SwipeDirection direction)
 {
-    const SharedList<int> list = state.*source.sourceList; // as the list stands now
-    const std::vector<int>& ids = list.items();
+    const SharedList<std::int64_t> list = state.*source.sourceList; // as the list stands now
+    const std::vector<std::int64_t>& ids = list.items();
     if (ids.size() < 2 || direction == SwipeDirection::none) {
         return false;
     }
-    const int position = swipedPosition(currentPosition(source, state).value_or(0), static_cast<int>(ids.size()),
-                                        direction);
-    const int uid = ids[static_cast<std::size_t>(position - 1)];
+    const int position = swipedPosition(currentPosition(source, state).value_or(0), countOf(ids.size()), direction);
+    const std::int64_t uid = ids[static_cast<std::size_t>(position - 1)];
     state.*source.currentID = uid;
     state.*source.index = position;
     if (source.openedFromID != nullptr) {

@@ -4,6 +4,7 @@
 #include "shell/navigation/scene_options.h"
 #include "shell/touch/page_swipe.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,21 +20,21 @@ struct RecipePageSource {
     std::string_view firstName;
     std::string_view secondName;
     SwipeListSource list;
-    SharedList<int> NavigationState::*sourceList;
-    int NavigationState::*currentID;
+    SharedList<std::int64_t> NavigationState::*sourceList;
+    std::int64_t NavigationState::*currentID;
     int NavigationState::*index;
-    int NavigationState::*openedFromID; // null for the favourites
+    std::int64_t NavigationState::*openedFromID; // null for the favourites
 };
 
 // The source of one of the six recipe page names; none for any other name.
 const RecipePageSource* recipePageSourceFor(std::string_view sceneName);
 
 // The uid the page shows: the source's current id, or recipe 1 when it holds none.
-int shownRecipeUid(const RecipePageSource& source, const NavigationState& state);
+std::int64_t shownRecipeUid(const RecipePageSource& source, const NavigationState& state);
 
 // The id the page records in the history: the uid shown, but for the planner the
 // current id as it stands, so an unset one goes in as 0.
-int recipePageDetailID(const RecipePageSource& source, const NavigationState& state);
+std::int64_t recipePageDetailID(const RecipePageSource& source, const NavigationState& state);
 
 // The current recipe's position (from 1) in the source list: the stored index when
 // the list holds the current id there, else the first position of the current id;

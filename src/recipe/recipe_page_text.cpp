@@ -32,9 +32,9 @@ std::string stepLineText(std::size_t number, std::string_view text)
     return std::string(number < 10 ? 5 : 7, ' ') + std::string(text);
 }
 
-std::optional<int> lexiconLinkID(std::string_view lexid)
+std::optional<std::int64_t> lexiconLinkID(std::string_view lexid)
 {
-    int id = 0;
+    std::int64_t id = 0;
     const auto [end, error] = std::from_chars(lexid.data(), lexid.data() + lexid.size(), id);
     if (lexid.empty() || error != std::errc{} || end != lexid.data() + lexid.size() || id == 0 || id == 51) {
         return std::nullopt;

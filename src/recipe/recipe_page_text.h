@@ -19,6 +19,6 @@ std::string stepLineText(std::size_t number, std::string_view text);
 
 // The lexicon entry an ingredient links to: none for an empty, missing, 0 or 51
 // entry, or one that is no whole number.
-std::optional<int> lexiconLinkID(std::string_view lexid);
+std::optional<std::int64_t> lexiconLinkID(std::string_view lexid);
 
 } // namespace olv

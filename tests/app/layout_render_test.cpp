@@ -53,15 +53,15 @@ void putLongFixtures(const Database& db)
 
 void pointListsAtFixtures(NavigationState& state)
 {
-    state.searchRecipeList = std::vector<int>{1, 2, 3};
+    state.searchRecipeList = std::vector<std::int64_t>{1, 2, 3};
     state.searchRecipeAmount = 3;
     state.lastViewedRecipeID = state.recipeResultListID = 1;
     state.lastViewedRecipeIndex = 1;
-    state.favoriteRecipeList = std::vector<int>{1, 2, 3};
+    state.favoriteRecipeList = std::vector<std::int64_t>{1, 2, 3};
     state.favoriteRecipeListAmount = 3;
     state.favoriteRecipeListLastViewedID = 2;
     state.favoriteRecipeListLastViewedIndex = 2;
-    state.recipeOnPlannerList = std::vector<int>{1, 2, 3};
+    state.recipeOnPlannerList = std::vector<std::int64_t>{1, 2, 3};
     state.recipeOnPlannerAmount = 3;
     state.recipeOnPlannerID = state.recipeOnPlannerLastViewedID = 1;
     state.recipeOnPlannerLastViewedIndex = 1;

@@ -82,7 +82,7 @@ TEST_F(ChefsPage, AChefWithSeveralRecipesOpensTheResultListByTitle)
     const float offset = scroller().contentOffset();
     tapChef(0);
     EXPECT_EQ(f.onScreen(), "R2_rezepteliste");
-    EXPECT_EQ(f.state().searchRecipeList.items(), (std::vector<int>{32, 33, 31}));
+    EXPECT_EQ(f.state().searchRecipeList.items(), (std::vector<std::int64_t>{32, 33, 31}));
     EXPECT_EQ(f.state().searchRecipeAmount, 3);
     EXPECT_EQ(f.state().recipeResultListID, 32);
     EXPECT_EQ(f.state().lastViewedRecipeID, 32);
@@ -103,7 +103,7 @@ TEST_F(ChefsPage, AChefWithOneRecipeOpensTheRecipePage)
     start();
     tapChef(1);
     EXPECT_EQ(f.onScreen(), "R3_rezept");
-    EXPECT_EQ(f.state().searchRecipeList.items(), std::vector<int>{34});
+    EXPECT_EQ(f.state().searchRecipeList.items(), std::vector<std::int64_t>{34});
     EXPECT_EQ(f.state().searchRecipeAmount, 1);
     EXPECT_EQ(f.state().recipeResultListID, 34);
     EXPECT_EQ(f.state().lastViewedRecipeID, 34);
@@ -113,7 +113,7 @@ TEST_F(ChefsPage, AChefWithOneRecipeOpensTheRecipePage)
 TEST_F(ChefsPage, AChefWithoutRecipesOpensNothingAndWritesNothing)
 {
     start();
-    const SharedList<int> before = f.state().searchRecipeList;
+    const SharedList<std::int64_t> before = f.state().searchRecipeList;
     const int amount = f.state().searchRecipeAmount;
     tapChef(2);
     EXPECT_EQ(f.onScreen(), "M9_kochpaten");

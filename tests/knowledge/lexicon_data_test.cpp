@@ -80,7 +80,7 @@ TEST(LexiconData, The107LabelsAreUniqueAndInListOrderWithÄpfelFirst)
 
 TEST(LexiconData, EveryEntryIsOpenedByALabelAndTheErrorEntryByNone)
 {
-    std::map<int, std::vector<std::string>> opened;
+    std::map<std::int64_t, std::vector<std::string>> opened;
     for (const LexiconListButton& row : data().lexiconListButton) {
         opened[row.contentID].push_back(row.listLabel);
     }
@@ -99,7 +99,7 @@ TEST(LexiconData, FiftyEntriesInTitleOrderAndTheErrorEntryLast)
     const auto& entries = data().lexiconDetailTitle;
     ASSERT_EQ(entries.size(), 51u);
     EXPECT_EQ(data().walkableCount, 50);
-    std::set<int> ids;
+    std::set<std::int64_t> ids;
     for (std::size_t i = 0; i < 50; ++i) {
         ids.insert(entries[i].contentID);
         if (i > 0) {
@@ -122,13 +122,13 @@ TEST(LexiconData, FiftyEntriesInTitleOrderAndTheErrorEntryLast)
 
 TEST(LexiconData, ThirteenEntriesCoverFurtherFoodsFromTheList)
 {
-    std::set<int> withIncludes;
+    std::set<std::int64_t> withIncludes;
     for (const LexiconDetailTitle& entry : data().lexiconDetailTitle) {
         if (!entry.includes.empty() && entry.contentID != lexiconErrorEntryID) {
             withIncludes.insert(entry.contentID);
         }
     }
-    EXPECT_EQ(withIncludes, (std::set<int>{5, 6, 7, 9, 11, 17, 20, 24, 26, 28, 32, 43, 47}));
+    EXPECT_EQ(withIncludes, (std::set<std::int64_t>{5, 6, 7, 9, 11, 17, 20, 24, 26, 28, 32, 43, 47}));
     const auto includes = [](int id) { return findLexiconEntry(data().lexiconDetailTitle, id)->includes; };
     EXPECT_EQ(includes(7), "Ananas, Avocados, Feigen, Kiwis, Mangos");
     EXPECT_EQ(includes(11), "Ente, Gans, Huhn, Pute");
@@ -138,20 +138,20 @@ TEST(LexiconData, ThirteenEntriesCoverFurtherFoodsFromTheList)
 
 TEST(LexiconData, SingleFoodFlags)
 {
-    std::set<int> single;
+    std::set<std::int64_t> single;
     for (const LexiconDetailTitle& entry : data().lexiconDetailTitle) {
         if (entry.singleFood == 1) {
             single.insert(entry.contentID);
         }
     }
-    EXPECT_EQ(single, (std::set<int>{1, 2, 3, 4, 8, 19, 27, 29, 30, 33, 35, 36, 39, 49}));
+    EXPECT_EQ(single, (std::set<std::int64_t>{1, 2, 3, 4, 8, 19, 27, 29, 30, 33, 35, 36, 39, 49}));
 }
 
 TEST(LexiconData, EachEntryHasStorageShelfLifeAndOneTipInOrder)
 {
     const auto& lines = data().lexiconDetailInfo;
-    std::set<int> finished;
-    int current = 0;
+    std::set<std::int64_t> finished;
+    std::int64_t current = 0;
     int lastSection = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LexiconDetailInfo& line = lines[i];
@@ -220,9 +220,9 @@ TEST(RecipeLexiconData, TheIngredientPageReadsItsOwnEntries)
 {
     const auto& own = data().recipeLexiconDetailTitle;
     ASSERT_EQ(own.size(), 50u);
-    std::set<int> withIncludes;
-    std::set<int> singleHereOnly;
-    std::set<int> singleThereOnly;
+    std::set<std::int64_t> withIncludes;
+    std::set<std::int64_t> singleHereOnly;
+    std::set<std::int64_t> singleThereOnly;
     for (std::size_t i = 0; i < own.size(); ++i) {
         const LexiconDetailTitle& entry = own[i];
         const LexiconDetailTitle& lexicons = *findLexiconEntry(data().lexiconDetailTitle, entry.contentID);
@@ -244,9 +244,9 @@ TEST(RecipeLexiconData, TheIngredientPageReadsItsOwnEntries)
     }
     EXPECT_EQ(findLexiconEntry(own, 38)->entryTitle, "Backzutaten");
     EXPECT_EQ(findLexiconEntry(data().lexiconDetailTitle, 38)->entryTitle, "Mehl & Zucker");
-    EXPECT_EQ(withIncludes, (std::set<int>{5, 6, 7, 9, 11, 17, 20, 24, 26, 28, 32, 38, 43, 44, 47}));
-    EXPECT_EQ(singleHereOnly, (std::set<int>{16, 23, 25, 31, 46, 48}));
-    EXPECT_EQ(singleThereOnly, (std::set<int>{35, 36}));
+    EXPECT_EQ(withIncludes, (std::set<std::int64_t>{5, 6, 7, 9, 11, 17, 20, 24, 26, 28, 32, 38, 43, 44, 47}));
+    EXPECT_EQ(singleHereOnly, (std::set<std::int64_t>{16, 23, 25, 31, 46, 48}));
+    EXPECT_EQ(singleThereOnly, (std::set<std::int64_t>{35, 36}));
     EXPECT_EQ(&data().recipeLexiconDetailInfo(), &data().lexiconDetailInfo);
 }
 
@@ -303,10 +303,10 @@ TEST(LexiconWalk, FollowsTheTitleOrderAndWraps)
 TEST(LexiconWalk, FiftyStepsVisitEveryEntryOnceAndReturn)
 {
     for (const auto step : {getNextLexiconContentID, getPrevLexiconContentID}) {
-        std::set<int> visited;
-        int id = 7;
+        std::set<std::int64_t> visited;
+        std::int64_t id = 7;
         for (int i = 0; i < 50; ++i) {
-            const std::optional<int> next = step(data(), id);
+            const std::optional<std::int64_t> next = step(data(), id);
             ASSERT_TRUE(next.has_value());
             ASSERT_NE(*next, lexiconErrorEntryID);
             visited.insert(*next);

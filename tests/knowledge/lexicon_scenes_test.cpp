@@ -404,7 +404,7 @@ TEST_F(IngredientPage, TheBackKeyReturnsToTheRecipePageThatOpenedIt)
 {
     const struct {
         const char* source;
-        int NavigationState::*field;
+        std::int64_t NavigationState::*field;
     } sources[] = {{"R3_rezept2", &NavigationState::lastViewedRecipeID},
                    {"R7_merklistenrezept", &NavigationState::favoriteRecipeListLastViewedID},
                    {"P6_planerrezept2", &NavigationState::recipeOnPlannerLastViewedID}};

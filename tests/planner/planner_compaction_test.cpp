@@ -41,7 +41,7 @@ TEST_P(PlannerCompaction, RemovingTheFirstGroupBringsTheNextOneToItsPlace)
     ASSERT_EQ(planner.rows()[0].title, "Linsensuppe");
     const float blockY = planner.buttonBlock()->y;
     f.tapCloseOf(planner, 0);
-    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<int>{9003, 9001}));
+    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<std::int64_t>{9003, 9001}));
     EXPECT_TRUE(f.onPage("2 Rezepte")) << "the X recounts at once";
     EXPECT_FALSE(planner.rowView(0)->isHitTestable);
     f.host.advance(250);

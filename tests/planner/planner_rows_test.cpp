@@ -74,7 +74,7 @@ TEST_F(PlannerRowsTest, NavigationStateFollowsThePlannerRecipes)
     NavigationState state(320);
     state.recipeOnPlannerLastViewedIndex = 4;
     setPlannerNavigationState(state, readPlannerRecipes(db));
-    EXPECT_EQ(state.recipeOnPlannerList.items(), (std::vector<int>{1, 3, 2, 6}));
+    EXPECT_EQ(state.recipeOnPlannerList.items(), (std::vector<std::int64_t>{1, 3, 2, 6}));
     EXPECT_EQ(state.recipeOnPlannerAmount, 4);
     EXPECT_EQ(state.recipeOnPlannerID, 1);
     EXPECT_EQ(state.recipeOnPlannerLastViewedID, 1);
@@ -83,7 +83,7 @@ TEST_F(PlannerRowsTest, NavigationStateFollowsThePlannerRecipes)
     EXPECT_EQ(positionInRecipeOnPlannerList(state, 4), 0);
 
     dropFromRecipeOnPlannerList(state, 3);
-    EXPECT_EQ(state.recipeOnPlannerList.items(), (std::vector<int>{1, 2, 6}));
+    EXPECT_EQ(state.recipeOnPlannerList.items(), (std::vector<std::int64_t>{1, 2, 6}));
     EXPECT_EQ(state.recipeOnPlannerAmount, 4);
 
     EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET onplanner = 0"));

@@ -19,7 +19,7 @@ TEST(PlannerScene, ListsTheGroupsScaledLinesAndCounts)
         EXPECT_TRUE(f.onPage(text)) << text;
     }
     EXPECT_FALSE(f.onPage("Die Planerliste ist leer"));
-    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<int>{9002, 9003, 9001}));
+    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<std::int64_t>{9002, 9003, 9001}));
     EXPECT_EQ(planner.rows()[9].title, "2 Kerzen");
     EXPECT_FLOAT_EQ(planner.bottomFiller()->fill.r, DesignTokens::Orange40.R);
 }
@@ -66,7 +66,7 @@ TEST(PlannerScene, ClearingTheStruckDropsATickedOffRecipeWithItsHeader)
     EXPECT_TRUE(f.onPage("5 Zutaten insgesamt"));
     EXPECT_EQ(f.plannedRecipes(), 1);
     EXPECT_FLOAT_EQ(planner.rowView(3)->y, firstRowY) << "the next header took the first one's place";
-    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<int>{9002, 9003, 9001})) << "the list stays";
+    EXPECT_EQ(f.state().recipeOnPlannerList.items(), (std::vector<std::int64_t>{9002, 9003, 9001})) << "the list stays";
 }
 
 TEST(PlannerScene, ClearingAllAsksFirst)

@@ -143,7 +143,7 @@ TEST_F(FavoriteListRowsTest, GroupsFollowTheFixedOrderThenOtherCategoriesByUid)
     EXPECT_EQ(titlesOf(favourites), (std::vector<std::string>{"C Eistee", "F Apfelsaft", "B Rührei",
                                                               "G Bratkartoffeln", "D Quarkspeise", "E Chutney",
                                                               "A Grillspieß"}));
-    EXPECT_EQ(favourites.uids(), (std::vector<int>{3, 6, 2, 7, 4, 5, 1}));
+    EXPECT_EQ(favourites.uids(), (std::vector<std::int64_t>{3, 6, 2, 7, 4, 5, 1}));
     for (std::size_t i = 0; i < favourites.records.size(); ++i) {
         EXPECT_EQ(favourites.records[i].row.position, i + 1);
     }

@@ -25,20 +25,20 @@ struct FavouritesFixture : StartedAppFixture {
     const Database& db() { return app().olvDataBase(); }
 
     // The first `count` recipes of a category, by uid.
-    std::vector<int> recipesOf(int category, int count)
+    std::vector<std::int64_t> recipesOf(int category, int count)
     {
-        std::vector<int> uids;
+        std::vector<std::int64_t> uids;
         Statement s = db().prepare("SELECT uid FROM olvapp_recipe WHERE category = ? ORDER BY uid LIMIT ?",
                                    {category, count});
         while (s.next()) {
-            uids.push_back(static_cast<int>(s.integerOr("uid", 0)));
+            uids.push_back(s.integerOr("uid", 0));
         }
         return uids;
     }
 
-    void markFavourites(const std::vector<int>& uids)
+    void markFavourites(const std::vector<std::int64_t>& uids)
     {
-        for (const int uid : uids) {
+        for (const std::int64_t uid : uids) {
             EXPECT_TRUE(setRecipeFavorite(db(), uid, true));
         }
     }

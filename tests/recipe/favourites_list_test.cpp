@@ -61,7 +61,7 @@ TEST(FavouritesList, TheMenusEntryShowsTheEmptyList)
 TEST(FavouritesList, TitlesAndFillersByNumberOfFavourites)
 {
     FavouritesFixture f;
-    const std::vector<int> soups = f.recipesOf(7, 5);
+    const std::vector<std::int64_t> soups = f.recipesOf(7, 5);
     ASSERT_EQ(soups.size(), 5u);
 
     f.markFavourites({soups[0]});
@@ -72,8 +72,8 @@ TEST(FavouritesList, TitlesAndFillersByNumberOfFavourites)
     EXPECT_FALSE(f.host.findText(emptyText).has_value());
     EXPECT_FALSE(titleIconIsEmpty(f));
     EXPECT_EQ(f.table().rowCount(), 1u + 1u + 1u + 4u);
-    EXPECT_EQ(f.state().favoriteRecipeList.items(), std::vector<int>{soups[0]});
-    const SharedList<int> first = f.state().favoriteRecipeList;
+    EXPECT_EQ(f.state().favoriteRecipeList.items(), std::vector<std::int64_t>{soups[0]});
+    const SharedList<std::int64_t> first = f.state().favoriteRecipeList;
 
     f.markFavourites(soups);
     f.go("R1_suche");
@@ -83,7 +83,7 @@ TEST(FavouritesList, TitlesAndFillersByNumberOfFavourites)
     EXPECT_EQ(f.table().rowCount(), 1u + 1u + 5u); // no fillers
     EXPECT_EQ(f.state().favoriteRecipeListAmount, 5);
     EXPECT_FALSE(f.state().favoriteRecipeList.isSameListAs(first));
-    EXPECT_EQ(first.items(), std::vector<int>{soups[0]}); // the earlier list is left as it was
+    EXPECT_EQ(first.items(), std::vector<std::int64_t>{soups[0]}); // the earlier list is left as it was
 }
 
 TEST(FavouritesList, DrinksComeBeforeBreakfastWhateverTheirTitles)
@@ -96,16 +96,17 @@ TEST(FavouritesList, DrinksComeBeforeBreakfastWhateverTheirTitles)
     const auto breakfast = f.host.findText("FRÜHSTÜCK");
     ASSERT_TRUE(drinks && breakfast) << f.host.describeScreen();
     EXPECT_LT(drinks->text->stageBounds().yMin, breakfast->text->stageBounds().yMin);
-    EXPECT_EQ(f.state().favoriteRecipeList.items(), (std::vector<int>{f.recipesOf(10, 1)[0], f.recipesOf(1, 1)[0]}));
+    EXPECT_EQ(f.state().favoriteRecipeList.items(),
+              (std::vector<std::int64_t>{f.recipesOf(10, 1)[0], f.recipesOf(1, 1)[0]}));
 }
 
 TEST(FavouritesList, TheSecondRowOpensItsPageAndASwipeShowsTheThird)
 {
     FavouritesFixture f;
-    const std::vector<int> salads = f.recipesOf(9, 3);
+    const std::vector<std::int64_t> salads = f.recipesOf(9, 3);
     f.markFavourites(salads);
     f.openList();
-    const std::vector<int> shown = f.state().favoriteRecipeList.items();
+    const std::vector<std::int64_t> shown = f.state().favoriteRecipeList.items();
     ASSERT_EQ(shown.size(), 3u);
 
     f.host.tapAt(centreOf(*f.table().rowView(f.list().displayRowOf(1))));
@@ -140,7 +141,7 @@ TEST(FavouritesList, TheHeadingsTitleAndFillersReactToNothing)
 TEST(FavouritesPlannerToggle, OnScalesTheEntriesToTheChosenPortions)
 {
     FavouritesFixture f;
-    const int uid = f.recipesOf(3, 1)[0];
+    const std::int64_t uid = f.recipesOf(3, 1)[0];
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET persons = 4, portionen = 6, onplanner = 0 WHERE uid = ?", {uid}));
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET amount_planner = 0, buy = 0 WHERE recipe = ?", {uid}));
     f.markFavourites({uid});
@@ -171,11 +172,11 @@ TEST(FavouritesPlannerToggle, OnScalesTheEntriesToTheChosenPortions)
 TEST(FavouritesPlannerToggle, NeinOnAStruckRecipeKeepsItOnAfterScrollingAwayAndBack)
 {
     FavouritesFixture f;
-    std::vector<int> uids = f.recipesOf(3, 30);
+    std::vector<std::int64_t> uids = f.recipesOf(3, 30);
     ASSERT_GE(uids.size(), 20u);
     f.markFavourites(uids);
     f.openList();
-    const int first = f.state().favoriteRecipeList.items()[0];
+    const std::int64_t first = f.state().favoriteRecipeList.items()[0];
     EXPECT_TRUE(putRecipeOnPlanner(f.db(), first));
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE uid = "
                    "(SELECT MIN(uid) FROM olvapp_ingrediententry WHERE recipe = ?)",
@@ -207,11 +208,11 @@ TEST(FavouritesPlannerToggle, NeinOnAStruckRecipeKeepsItOnAfterScrollingAwayAndB
 TEST(FavouritesPlannerToggle, ADragFromTheToggleScrollsAndChangesNothing)
 {
     FavouritesFixture f;
-    const std::vector<int> uids = f.recipesOf(4, 20);
+    const std::vector<std::int64_t> uids = f.recipesOf(4, 20);
     f.markFavourites(uids);
     f.openList();
     const std::size_t record = 3;
-    const int uid = f.state().favoriteRecipeList.items()[record];
+    const std::int64_t uid = f.state().favoriteRecipeList.items()[record];
     const float offset = f.table().contentOffset();
     const Point from = centreOf(*f.circleOf(record));
 
@@ -227,7 +228,7 @@ TEST(FavouritesPlannerToggle, ADragFromTheToggleScrollsAndChangesNothing)
 // One favourite on the planner with every entry struck, its toggle tapped: the question is open.
 int askAboutAStruckFavourite(FavouritesFixture& f)
 {
-    const int uid = f.recipesOf(5, 1)[0];
+    const std::int64_t uid = f.recipesOf(5, 1)[0];
     f.markFavourites({uid});
     EXPECT_TRUE(putRecipeOnPlanner(f.db(), uid));
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_ingrediententry SET buy = 0 WHERE recipe = ?", {uid}));
@@ -279,7 +280,7 @@ class FavouritesTitleCut : public ::testing::TestWithParam<TitleCut> {};
 TEST_P(FavouritesTitleCut, ATitleOneLongerThanTheCutEndsAtItsLastBlank)
 {
     FavouritesFixture f(GetParam().device);
-    const int uid = f.recipesOf(2, 1)[0];
+    const std::int64_t uid = f.recipesOf(2, 1)[0];
     const std::size_t cut = GetParam().length;
     const std::string head = std::string(cut - 5, 'a');
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET title = ? WHERE uid = ?", {head + " bcdef", uid})); // cut + 1 long
@@ -297,14 +298,14 @@ TEST(FavouritesList, AnotherCategoryComesLastAndTheSwipeReachesIt)
 {
     FavouritesFixture f;
     EXPECT_TRUE(f.db().execute("INSERT INTO olvapp_recipecat (uid, title) VALUES (11, 'Eingekochtes')"));
-    const int preserve = f.recipesOf(6, 1)[0];
-    const int cake = f.recipesOf(6, 2)[1];
-    const int drink = f.recipesOf(10, 1)[0];
+    const std::int64_t preserve = f.recipesOf(6, 1)[0];
+    const std::int64_t cake = f.recipesOf(6, 2)[1];
+    const std::int64_t drink = f.recipesOf(10, 1)[0];
     EXPECT_TRUE(f.db().execute("UPDATE olvapp_recipe SET category = 11 WHERE uid = ?", {preserve}));
     f.markFavourites({preserve, cake, drink});
     f.openList();
 
-    EXPECT_EQ(f.state().favoriteRecipeList.items(), (std::vector<int>{drink, cake, preserve}));
+    EXPECT_EQ(f.state().favoriteRecipeList.items(), (std::vector<std::int64_t>{drink, cake, preserve}));
     const auto heading = f.host.findText("EINGEKOCHTES");
     const auto cakes = f.host.findText("GEBACKENES");
     ASSERT_TRUE(heading && cakes) << f.host.describeScreen();

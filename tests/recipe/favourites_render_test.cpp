@@ -59,7 +59,7 @@ TEST_P(FavouritesRender, TheEmptyList)
 
 TEST_P(FavouritesRender, AFilledListWithHeadingsLinesAndToggles)
 {
-    const std::vector<int> soups = recipesOf(7, 2);
+    const std::vector<std::int64_t> soups = recipesOf(7, 2);
     markFavourites({soups[0], soups[1], recipesOf(10, 1)[0]});
     EXPECT_TRUE(db().execute("UPDATE olvapp_recipe SET onplanner = 1 WHERE uid = ?", {recipesOf(10, 1)[0]}));
     openList();

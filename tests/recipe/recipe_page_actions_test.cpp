@@ -247,7 +247,7 @@ TEST(RecipePageActions, FavoritesPageGoesToTheLexiconAndBack)
 {
     RecipePageFixture f;
     NavigationState& s = f.state();
-    s.favoriteRecipeList = std::vector<int>{3, 1};
+    s.favoriteRecipeList = std::vector<std::int64_t>{3, 1};
     s.favoriteRecipeListLastViewedID = 1;
     s.favoriteRecipeListLastViewedIndex = 2;
     f.go("R7_merklistenrezept");
@@ -335,11 +335,11 @@ TEST(RecipePageActions, PlannerPageSwipesThroughThePlannerList)
 {
     RecipePageFixture f;
     NavigationState& s = f.state();
-    s.recipeOnPlannerList = std::vector<int>{2, 3, 1};
+    s.recipeOnPlannerList = std::vector<std::int64_t>{2, 3, 1};
     s.recipeOnPlannerAmount = 3;
     s.recipeOnPlannerID = s.recipeOnPlannerLastViewedID = 3;
     s.recipeOnPlannerLastViewedIndex = 2;
-    const int searchRecipe = s.lastViewedRecipeID;
+    const std::int64_t searchRecipe = s.lastViewedRecipeID;
     f.go("P6_planerrezept");
     EXPECT_EQ(f.navTitle(), "Rezept 2 von 3 der Planerliste");
     f.swipe(false);

@@ -24,7 +24,7 @@ struct RecipePageFixture : StartedAppFixture {
     const Database& db() { return app().olvDataBase(); }
 
     // The search result `ids` with the recipe at `index` (from 1), opened from the result list.
-    void openFromResult(std::vector<int> ids, int index, const std::string& scene = "R3_rezept")
+    void openFromResult(std::vector<std::int64_t> ids, int index, const std::string& scene = "R3_rezept")
     {
         NavigationState& s = state();
         s.searchRecipeList = ids;
@@ -145,7 +145,7 @@ struct RecipePageFixture : StartedAppFixture {
     }
 
     // Every stored value of one column of the recipe's ingredient entries.
-    std::vector<double> entryColumn(int uid, const std::string& column)
+    std::vector<double> entryColumn(std::int64_t uid, const std::string& column)
     {
         std::vector<double> values;
         Statement s = db().prepare("SELECT " + column + " AS v FROM olvapp_ingrediententry WHERE recipe = ? ORDER BY uid",
@@ -156,7 +156,7 @@ struct RecipePageFixture : StartedAppFixture {
         return values;
     }
 
-    std::string recipeText(int uid, const std::string& column)
+    std::string recipeText(std::int64_t uid, const std::string& column)
     {
         Statement s = db().prepare("SELECT " + column + " AS v FROM olvapp_recipe WHERE uid = ?", {uid});
         return s.next() ? s.textOr("v", "NULL") : "no row";

@@ -15,7 +15,7 @@ const RecipePageSource& sourceOf(const char* name)
     return *source;
 }
 
-NavigationState withSearch(std::vector<int> ids, int id, int index, int resultListID)
+NavigationState withSearch(std::vector<std::int64_t> ids, std::int64_t id, int index, std::int64_t resultListID)
 {
     NavigationState s(320);
     s.searchRecipeList = std::move(ids);
@@ -25,7 +25,8 @@ NavigationState withSearch(std::vector<int> ids, int id, int index, int resultLi
     return s;
 }
 
-NavigationState withPlanner(std::vector<int> ids, int id, int index, int openedFrom, int amount)
+NavigationState withPlanner(std::vector<std::int64_t> ids, std::int64_t id, int index, std::int64_t openedFrom,
+                            int amount)
 {
     NavigationState s(320);
     s.recipeOnPlannerList = std::move(ids);
@@ -49,7 +50,7 @@ TEST(RecipePageSource, SixNamesThreeSources)
 TEST(RecipePageSource, SearchResultTitles)
 {
     const RecipePageSource& search = sourceOf("R3_rezept");
-    const std::vector<int> twelve{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<std::int64_t> twelve{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     struct Case {
         NavigationState state;
         const char* title;
@@ -77,7 +78,7 @@ TEST(RecipePageSource, SearchResultTitles)
 TEST(RecipePageSource, FavoritesAndPlannerTitles)
 {
     NavigationState favorites(320);
-    favorites.favoriteRecipeList = std::vector<int>{3, 4, 5};
+    favorites.favoriteRecipeList = std::vector<std::int64_t>{3, 4, 5};
     favorites.favoriteRecipeListLastViewedID = 4;
     favorites.favoriteRecipeListLastViewedIndex = 2;
     EXPECT_EQ(recipePageTitle(sourceOf("R7_merklistenrezept2"), favorites), "Merkliste");
@@ -106,18 +107,18 @@ TEST(RecipePageSource, ShownUidAndHistoryID)
 }
 
 struct SwipeCase {
-    std::vector<int> ids;
-    int id;
+    std::vector<std::int64_t> ids;
+    std::int64_t id;
     int index;
     SwipeDirection direction;
-    int newId;
+    std::int64_t newId;
     int newIndex;
 };
 
 TEST(RecipePageSource, SearchSwipeWrapsAndRederivesItsPosition)
 {
     const RecipePageSource& search = sourceOf("R3_rezept2");
-    const std::vector<int> ids{10, 20, 30};
+    const std::vector<std::int64_t> ids{10, 20, 30};
     const SwipeCase cases[] = {
         {ids, 20, 2, SwipeDirection::forward, 30, 3},
         {ids, 30, 3, SwipeDirection::forward, 10, 1},
@@ -142,7 +143,7 @@ TEST(RecipePageSource, SearchSwipeWrapsAndRederivesItsPosition)
 TEST(RecipePageSource, EachSourceWritesItsOwnFields)
 {
     NavigationState favorites(320);
-    favorites.favoriteRecipeList = std::vector<int>{3, 4};
+    favorites.favoriteRecipeList = std::vector<std::int64_t>{3, 4};
     favorites.favoriteRecipeListLastViewedID = 4;
     favorites.favoriteRecipeListLastViewedIndex = 2;
     ASSERT_TRUE(stepRecipeSource(sourceOf("R7_merklistenrezept"), favorites, SwipeDirection::forward));
@@ -161,7 +162,7 @@ TEST(RecipePageSource, EachSourceWritesItsOwnFields)
 
 TEST(RecipePageSource, NoSwipeWithFewerThanTwoRecipes)
 {
-    for (const std::vector<int>& ids : {std::vector<int>{}, std::vector<int>{4}}) {
+    for (const std::vector<std::int64_t>& ids : {std::vector<std::int64_t>{}, std::vector<std::int64_t>{4}}) {
         NavigationState s = withSearch(ids, 4, 1, 4);
         EXPECT_FALSE(stepRecipeSource(sourceOf("R3_rezept"), s, SwipeDirection::forward));
         EXPECT_EQ(s.lastViewedRecipeID, 4);

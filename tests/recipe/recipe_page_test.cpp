@@ -32,7 +32,7 @@ TEST(RecipePage, LinesReadEmptyUntilTheirFadeHasRun)
 {
     RecipePageFixture f;
     NavigationState& s = f.state();
-    s.searchRecipeList = std::vector<int>{1};
+    s.searchRecipeList = std::vector<std::int64_t>{1};
     s.lastViewedRecipeID = s.recipeResultListID = 1;
     s.lastViewedRecipeIndex = 1;
     f.app().scenes().switchToScene("R3_rezept", SceneTransition::none, 0);

@@ -61,7 +61,7 @@ TEST_F(ChefsList, AChefWithSeveralRecipesOpensThemInTitleOrder)
 {
     go("R5_kochpatenliste");
     ASSERT_TRUE(f.host.tapText("Anna Berger"));
-    const std::vector<int> recipes = mentorRecipeList(db(), 1);
+    const std::vector<std::int64_t> recipes = mentorRecipeList(db(), 1);
     ASSERT_EQ(recipes.size(), 6u);
     EXPECT_EQ(state().searchRecipeList.items(), recipes);
     EXPECT_EQ(state().searchRecipeAmount, 6);
@@ -94,7 +94,7 @@ TEST_F(ChefsList, AChefWithOneRecipeOpensTheRecipePage)
     state().lastViewedRecipeIndex = 7;
     go("R5_kochpatenliste");
     ASSERT_TRUE(f.host.tapText("Ingrid Hofmann"));
-    const std::vector<int> recipes = mentorRecipeList(db(), 9);
+    const std::vector<std::int64_t> recipes = mentorRecipeList(db(), 9);
     ASSERT_EQ(recipes.size(), 1u);
     EXPECT_EQ(state().searchRecipeList.items(), recipes);
     EXPECT_EQ(state().searchRecipeAmount, 1);
@@ -111,7 +111,7 @@ TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
         "INSERT INTO olvapp_mentor (uid, name, lastname, description) VALUES (40, 'Nina', 'Aaron', 'Neu dabei.')"));
     openResultList({4, 9});
     go("R5_kochpatenliste");
-    const SharedList<int> before = state().searchRecipeList;
+    const SharedList<std::int64_t> before = state().searchRecipeList;
     state().lastViewedRecipeID = 9;
     state().recipeResultListID = 9;
     ASSERT_TRUE(f.host.tapText("Nina Aaron"));
@@ -126,7 +126,7 @@ TEST_F(ChefsList, AChefWithoutRecipesOpensNothingAndWritesNothing)
 TEST_F(ChefsList, AfterAChefTheSearchsNextEntryRestoresItsOwnResult)
 {
     ASSERT_EQ(f.onScreen(), "R1_suche");
-    const std::vector<int> ownResult = state().searchRecipeList.items();
+    const std::vector<std::int64_t> ownResult = state().searchRecipeList.items();
     const int ownAmount = state().searchRecipeAmount;
     ASSERT_GT(ownResult.size(), 6u);
     go("R5_kochpatenliste");

@@ -28,19 +28,19 @@ struct ListSceneFixture {
     void go(const std::string& name) { f.go(name); }
 
     // The result list over `uids`, as the search or a chef leaves it.
-    void openResultList(std::vector<int> uids)
+    void openResultList(std::vector<std::int64_t> uids)
     {
         state().searchRecipeAmount = static_cast<int>(uids.size());
-        state().searchRecipeList = SharedList<int>(std::move(uids));
+        state().searchRecipeList = SharedList<std::int64_t>(std::move(uids));
         go("R2_rezepteliste");
     }
 
-    std::vector<int> allRecipesByTitle()
+    std::vector<std::int64_t> allRecipesByTitle()
     {
-        std::vector<int> uids;
+        std::vector<std::int64_t> uids;
         Statement rows = db().prepare("SELECT uid FROM olvapp_recipe ORDER BY title");
         while (rows.next()) {
-            uids.push_back(static_cast<int>(rows.integerOr("uid", 0)));
+            uids.push_back(rows.integerOr("uid", 0));
         }
         return uids;
     }

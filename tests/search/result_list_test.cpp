@@ -24,7 +24,7 @@ TEST_F(ResultList, TheTitleCountsTheListAndEveryFoundRecipeHasARowInListOrder)
     EXPECT_EQ(app().chrome().currentTitle()->text(), "4 Rezepte");
     ASSERT_EQ(resultTable().rowCount(), 2u);
 
-    const auto rows = readRecipeListRows(db(), std::vector<int>{9, 4}, R2_rezepteliste::titleCutPhone);
+    const auto rows = readRecipeListRows(db(), std::vector<std::int64_t>{9, 4}, R2_rezepteliste::titleCutPhone);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(f.host.findText(shownTitle(rows[0], 65)));
     ASSERT_TRUE(f.host.tapText(shownTitle(rows[1], 65)));
@@ -108,7 +108,7 @@ TEST_F(ResultList, ADragFromTheHeartNeitherWritesNorScrolls)
     openResultList(allRecipesByTitle());
     const float offset = resultTable().contentOffset();
     const Point heart = centreOf(*circleOf(2));
-    const int uid = allRecipesByTitle()[2];
+    const std::int64_t uid = allRecipesByTitle()[2];
     struct Move {
         const char* what;
         float dx;
@@ -137,7 +137,7 @@ TEST_F(ResultList, ADragFromTheHeartNeitherWritesNorScrolls)
 TEST_F(ResultList, AFavouriteSetOnTheRecipePageShowsAfterComingBack)
 {
     openResultList({4, 9});
-    const auto rows = readRecipeListRows(db(), std::vector<int>{4}, 65);
+    const auto rows = readRecipeListRows(db(), std::vector<std::int64_t>{4}, 65);
     ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R3_rezept");
@@ -155,7 +155,7 @@ TEST_F(ResultList, ComingBackToTheSameListKeepsItsRowsAndReadsNothing)
 {
     openResultList(allRecipesByTitle());
     std::weak_ptr<TableView> table = resultList().table();
-    const auto rows = readRecipeListRows(db(), std::vector<int>{state().searchRecipeList.items()[1]}, 65);
+    const auto rows = readRecipeListRows(db(), std::vector<std::int64_t>{state().searchRecipeList.items()[1]}, 65);
     ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
     f.host.advance(500);
     ASSERT_EQ(f.onScreen(), "R3_rezept");
@@ -183,7 +183,7 @@ TEST_F(ResultList, ComingBackAfterAWriteElsewhereReadsTheListAnew)
     f.host.advance(300);
     ASSERT_EQ(favoriteIn(4), "1");
     std::weak_ptr<TableView> table = resultList().table();
-    const auto rows = readRecipeListRows(db(), std::vector<int>{9}, 65);
+    const auto rows = readRecipeListRows(db(), std::vector<std::int64_t>{9}, 65);
     ASSERT_TRUE(f.host.tapText(shownTitle(rows[0], 65)));
     f.host.advance(500);
     app().navigation().historyBack();
@@ -235,7 +235,7 @@ TEST_F(ResultListMemo, BackFromTheRecipeTheListIsWhereItWas)
 
 TEST_F(ResultListMemo, AfterTheSearchWasShownTheListStartsAtTheTop)
 {
-    const std::vector<int> everyRecipe = allRecipesByTitle();
+    const std::vector<std::int64_t> everyRecipe = allRecipesByTitle();
     scrollAndOpenARow();
     go("R1_suche");
     EXPECT_FALSE(app().scenes().isSceneLoaded("R2_rezepteliste"));
@@ -247,9 +247,9 @@ TEST_F(ResultListMemo, AfterTheSearchWasShownTheListStartsAtTheTop)
 TEST_F(ResultListMemo, AListOfAnotherLengthStartsAtTheTop)
 {
     scrollAndOpenARow();
-    std::vector<int> fewer = allRecipesByTitle();
+    std::vector<std::int64_t> fewer = allRecipesByTitle();
     fewer.pop_back();
-    state().searchRecipeList = SharedList<int>(fewer);
+    state().searchRecipeList = SharedList<std::int64_t>(fewer);
     comeBack();
     EXPECT_EQ(resultTable().rowCount(), fewer.size());
     EXPECT_EQ(resultTable().contentOffset(), resultTable().topOffset());
@@ -265,7 +265,7 @@ TEST_F(ResultList, ARebuildLeavesNothingOnTheDroppedRows)
     f.host.advance(80); // pressed: the highlight is fading in
     std::weak_ptr<DisplayObject> oldRow = resultTable().rowView(*resultTable().rowAt(row));
     std::weak_ptr<TableView> oldTable = resultList().table();
-    state().searchRecipeList = SharedList<int>(allRecipesByTitle()); // another list: a new build
+    state().searchRecipeList = SharedList<std::int64_t>(allRecipesByTitle()); // another list: a new build
     app().scenes().reenterScene("R2_rezepteliste");
     f.host.advance(500);
     EXPECT_TRUE(oldRow.expired());

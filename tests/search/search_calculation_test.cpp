@@ -68,17 +68,17 @@ struct SearchCalculationTest : ::testing::Test {
         search.getCatChoiceList();
     }
 
-    std::vector<int> ingredientUids() const
+    std::vector<std::int64_t> ingredientUids() const
     {
-        std::vector<int> uids;
+        std::vector<std::int64_t> uids;
         for (const IngredientChoice& c : state.searchIngredList) {
             uids.push_back(c.uid);
         }
         return uids;
     }
-    std::vector<int> categoryUids() const
+    std::vector<std::int64_t> categoryUids() const
     {
-        std::vector<int> uids;
+        std::vector<std::int64_t> uids;
         for (const CategoryChoice& c : state.searchCatList) {
             uids.push_back(c.uid);
         }
@@ -90,32 +90,33 @@ struct SlotFilling {
     const char* what;
     SearchButtonParams slots;
     SearchPattern pattern;
-    std::vector<int> recipes;
-    std::vector<int> ingredients;
-    std::optional<std::vector<int>> categories; // none: the category slot holds one
+    std::vector<std::int64_t> recipes;
+    std::vector<std::int64_t> ingredients;
+    std::optional<std::vector<std::int64_t>> categories; // none: the category slot holds one
 };
 
 TEST_F(SearchCalculationTest, SlotFillingsGiveTheirRecipesAndRemainingChoices)
 {
     const std::vector<SlotFilling> cases{
         {"nothing", slotsHolding(0, 0, 0, 0), {0, false}, {1, 4, 2, 5, 3}, {Apfel, Banane, Birne, Kartoffel, Milch},
-         std::vector<int>{Gebackenes, Hauptgericht, Salat, Suppe}},
+         std::vector<std::int64_t>{Gebackenes, Hauptgericht, Salat, Suppe}},
         {"a category alone: no flag filter", slotsHolding(0, 0, 0, Gebackenes), {0, true}, {1, 4},
          {Apfel, Erdbeere, Milch}, std::nullopt},
         {"one ingredient, listed once per recipe", slotsHolding(Apfel, 0, 0, 0), {1, false}, {1, 4, 3},
-         {Banane, Birne, Milch}, std::vector<int>{Gebackenes, Salat}},
+         {Banane, Birne, Milch}, std::vector<std::int64_t>{Gebackenes, Salat}},
         {"one ingredient and a category", slotsHolding(Apfel, 0, 0, Salat), {1, true}, {3}, {Banane, Birne},
          std::nullopt},
         {"own planner lines offer nothing", slotsHolding(Banane, 0, 0, 0), {1, false}, {3}, {Apfel, Birne},
-         std::vector<int>{Salat}},
-        {"two ingredients", slotsHolding(Apfel, Banane, 0, 0), {2, false}, {3}, {Birne}, std::vector<int>{Salat}},
+         std::vector<std::int64_t>{Salat}},
+        {"two ingredients", slotsHolding(Apfel, Banane, 0, 0), {2, false}, {3}, {Birne},
+         std::vector<std::int64_t>{Salat}},
         {"two ingredients with no third choice", slotsHolding(Kartoffel, Milch, 0, 0), {2, false}, {2, 5}, {},
-         std::vector<int>{Hauptgericht, Suppe}},
+         std::vector<std::int64_t>{Hauptgericht, Suppe}},
         {"three: choices from the first two", slotsHolding(Apfel, Banane, Birne, 0), {3, false}, {3}, {Birne},
-         std::vector<int>{Salat}},
+         std::vector<std::int64_t>{Salat}},
         {"slot 2 without slot 1 counts nothing", slotsHolding(0, Apfel, 0, 0), {0, false}, {1, 4, 2, 5, 3},
-         {Apfel, Banane, Birne, Kartoffel, Milch}, std::vector<int>{Gebackenes, Hauptgericht, Salat, Suppe}},
-        {"an ingredient of no recipe", slotsHolding(Quitte, 0, 0, 0), {1, false}, {}, {}, std::vector<int>{}},
+         {Apfel, Banane, Birne, Kartoffel, Milch}, std::vector<std::int64_t>{Gebackenes, Hauptgericht, Salat, Suppe}},
+        {"an ingredient of no recipe", slotsHolding(Quitte, 0, 0, 0), {1, false}, {}, {}, std::vector<std::int64_t>{}},
     };
     for (const SlotFilling& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +126,7 @@ TEST_F(SearchCalculationTest, SlotFillingsGiveTheirRecipesAndRemainingChoices)
         EXPECT_EQ(search.pattern(), c.pattern);
         EXPECT_EQ(state.searchRecipeList.items(), c.recipes);
         EXPECT_EQ(state.searchRecipeAmount, static_cast<int>(c.recipes.size()));
-        const int first = c.recipes.empty() ? 0 : c.recipes.front();
+        const std::int64_t first = c.recipes.empty() ? 0 : c.recipes.front();
         EXPECT_EQ(state.recipeResultListID, first);
         EXPECT_EQ(state.lastViewedRecipeID, first);
         EXPECT_EQ(ingredientUids(), c.ingredients);
@@ -134,7 +135,7 @@ TEST_F(SearchCalculationTest, SlotFillingsGiveTheirRecipesAndRemainingChoices)
             EXPECT_EQ(categoryUids(), *c.categories);
             EXPECT_EQ(state.searchCatAmount, static_cast<int>(c.categories->size()));
         } else {
-            EXPECT_EQ(categoryUids(), std::vector<int>{99}) << "the category list is kept";
+            EXPECT_EQ(categoryUids(), std::vector<std::int64_t>{99}) << "the category list is kept";
             EXPECT_EQ(state.searchCatAmount, 1);
         }
     }
@@ -171,7 +172,7 @@ TEST_F(SearchCalculationTest, ListsUseThePatternOfTheLastGetSearchPattern)
 TEST_F(SearchCalculationTest, EachRunWritesNewListsAndLeavesEarlierOnesAlone)
 {
     runAll();
-    const SharedList<int> recipesBefore = state.searchRecipeList;
+    const SharedList<std::int64_t> recipesBefore = state.searchRecipeList;
     const SharedList<IngredientChoice> ingredientsBefore = state.searchIngredList;
     const SharedList<CategoryChoice> categoriesBefore = state.searchCatList;
 
@@ -180,7 +181,7 @@ TEST_F(SearchCalculationTest, EachRunWritesNewListsAndLeavesEarlierOnesAlone)
     EXPECT_FALSE(state.searchRecipeList.isSameListAs(recipesBefore));
     EXPECT_FALSE(state.searchIngredList.isSameListAs(ingredientsBefore));
     EXPECT_FALSE(state.searchCatList.isSameListAs(categoriesBefore));
-    EXPECT_EQ(recipesBefore.items(), (std::vector<int>{1, 4, 2, 5, 3}));
+    EXPECT_EQ(recipesBefore.items(), (std::vector<std::int64_t>{1, 4, 2, 5, 3}));
     EXPECT_EQ(ingredientsBefore.size(), 5u);
     EXPECT_EQ(categoriesBefore.size(), 4u);
 }
@@ -193,7 +194,7 @@ TEST_F(SearchCalculationTest, FreshRecipesByTitle)
 
     EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid IN (3, 5, 1)"));
     search.getFreshRecipeList();
-    EXPECT_EQ(state.freshRecipeList.items(), (std::vector<int>{1, 5, 3}));
+    EXPECT_EQ(state.freshRecipeList.items(), (std::vector<std::int64_t>{1, 5, 3}));
     EXPECT_EQ(state.freshRecipeListAmount, 3);
 }
 

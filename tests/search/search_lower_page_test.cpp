@@ -153,11 +153,11 @@ TEST(SearchLowerPage, TheNewRecipesBox)
                                "R2_rezepteliste"}}) {
         SCOPED_TRACE(c.fresh);
         SearchSceneFixture s("ipad");
-        std::vector<int> fresh;
+        std::vector<std::int64_t> fresh;
         for (int uid = 1; uid <= c.fresh; ++uid) {
             fresh.push_back(uid * 2);
         }
-        s.state().freshRecipeList = SharedList<int>(fresh);
+        s.state().freshRecipeList = SharedList<std::int64_t>(fresh);
         s.state().freshRecipeListAmount = c.fresh;
         s.toSearch();
         EXPECT_EQ(s.shows("NEUE REZEPTE"), c.fresh > 0);

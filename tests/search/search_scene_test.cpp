@@ -185,10 +185,10 @@ TEST(SearchScene, EnteringAgainPutsTheSearchResultBack)
     s.toSearch();
     ASSERT_TRUE(s.tap("Erste Zutat auswählen"));
     ASSERT_TRUE(s.tap("Äpfel"));
-    const std::vector<int> own = s.state().searchRecipeList.items();
+    const std::vector<std::int64_t> own = s.state().searchRecipeList.items();
 
     // A chef's recipes, as the chefs list leaves them.
-    s.state().searchRecipeList = SharedList<int>(std::vector<int>{own.back()});
+    s.state().searchRecipeList = SharedList<std::int64_t>(std::vector<std::int64_t>{own.back()});
     s.state().searchRecipeAmount = 1;
     s.state().scrollMemoDist["R2"] = 120;
     s.go("R3_rezept");

@@ -26,11 +26,11 @@ TEST(NavigationState, FirstPrizeBannerCheckAlwaysDiffers)
 TEST(NavigationState, AHolderOfAReplacedListKeepsItsItems)
 {
     NavigationState s(320);
-    s.searchRecipeList = std::vector<int>{3, 1, 2};
-    const SharedList<int> kept = s.searchRecipeList;
-    s.searchRecipeList = std::vector<int>{9};
-    EXPECT_EQ(kept.items(), (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(s.searchRecipeList.items(), (std::vector<int>{9}));
+    s.searchRecipeList = std::vector<std::int64_t>{3, 1, 2};
+    const SharedList<std::int64_t> kept = s.searchRecipeList;
+    s.searchRecipeList = std::vector<std::int64_t>{9};
+    EXPECT_EQ(kept.items(), (std::vector<std::int64_t>{3, 1, 2}));
+    EXPECT_EQ(s.searchRecipeList.items(), (std::vector<std::int64_t>{9}));
     EXPECT_FALSE(kept.isSameListAs(s.searchRecipeList));
 }
 

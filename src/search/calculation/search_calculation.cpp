@@ -3,6 +3,7 @@
 #include "shell/database/database.h"
 #include "shell/database/recipe_queries.h"
 #include "shell/navigation/fresh_recipes.h"
+#include "shell/navigation/list_position.h"
 #include "shell/navigation/navigation_state.h"
 
 #include <vector>
@@ -10,9 +11,9 @@
 namespace olv {
 namespace {
 
-int uidOf(const Statement& row)
+std::int64_t uidOf(const Statement& row)
 {
-    return static_cast<int>(row.integerOr("uid", 0));
+    return row.integerOr("uid", 0);
 }
 
 } // namespace
@@ -26,13 +27,13 @@ void SearchCalculation::getRecipeList()
 {
     const SearchStatement query = recipeListStatement(pattern_, state_.searchButtonParams);
     Statement rows = db_.prepareWithValues(query.sql, query.params);
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     while (rows.next()) {
         uids.push_back(uidOf(rows));
     }
-    const int first = uids.empty() ? 0 : uids.front();
-    state_.searchRecipeAmount = static_cast<int>(uids.size());
-    state_.searchRecipeList = SharedList<int>(std::move(uids));
+    const std::int64_t first = uids.empty() ? 0 : uids.front();
+    state_.searchRecipeAmount = countOf(uids.size());
+    state_.searchRecipeList = SharedList<std::int64_t>(std::move(uids));
     state_.recipeResultListID = first;
     state_.lastViewedRecipeID = first;
 }
@@ -45,7 +46,7 @@ void SearchCalculation::getIngredChoiceList()
     while (rows.next()) {
         choices.push_back({uidOf(rows), rows.textOr("title_pl", "")});
     }
-    state_.searchIngredAmount = static_cast<int>(choices.size());
+    state_.searchIngredAmount = countOf(choices.size());
     state_.searchIngredList = SharedList<IngredientChoice>(std::move(choices));
 }
 
@@ -64,7 +65,7 @@ void SearchCalculation::getCatChoiceList()
     if (!choices.empty()) {
         state_.searchCatTitle = choices.front().title; // without a row it keeps the last title
     }
-    state_.searchCatAmount = static_cast<int>(choices.size());
+    state_.searchCatAmount = countOf(choices.size());
     state_.searchCatList = SharedList<CategoryChoice>(std::move(choices));
 }
 

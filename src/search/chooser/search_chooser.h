@@ -5,6 +5,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/widgets/table_view.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,10 +21,10 @@ class Owner;
 class SearchChooser {
 public:
     struct Entry {
-        int uid = 0;
+        std::int64_t uid = 0;
         std::string title;
     };
-    using Choose = std::function<void(int uid, const std::string& title)>;
+    using Choose = std::function<void(std::int64_t uid, const std::string& title)>;
 
     static constexpr double fadeMs = 100.0;
 

@@ -174,10 +174,10 @@ void SearchLowerPage::wireButton(const RectPtr& face, float restAlpha, std::func
 void SearchLowerPage::showFreshRecipes()
 {
     NavigationState& state = app_.navigationState();
-    const std::vector<int>& fresh = state.freshRecipeList.items();
-    state.searchRecipeList = SharedList<int>(std::vector<int>(fresh.begin(), fresh.end()));
+    const std::vector<std::int64_t>& fresh = state.freshRecipeList.items();
+    state.searchRecipeList = SharedList<std::int64_t>(fresh); // a list of its own, so the result list reads it anew
     state.searchRecipeAmount = state.freshRecipeListAmount;
-    const int first = fresh.empty() ? 0 : fresh.front();
+    const std::int64_t first = fresh.empty() ? 0 : fresh.front();
     state.recipeResultListID = first;
     state.lastViewedRecipeID = first;
     const char* target = state.freshRecipeListAmount == 1 ? "R3_rezept" : "R2_rezepteliste";

@@ -98,7 +98,7 @@ void R1_suche::onCreate()
     lowerPage_->build(y + resultButton_->height());
 
     searchChooser_ = std::make_unique<SearchChooser>(
-        app_, owner(), [this](int uid, const std::string& title) { chooseSearchEntry(uid, title); });
+        app_, owner(), [this](std::int64_t uid, const std::string& title) { chooseSearchEntry(uid, title); });
     view().insert(searchChooser_->group());
 }
 
@@ -228,7 +228,7 @@ void R1_suche::fillSearchChooser()
     searchChooser_->fill(std::move(entries));
 }
 
-void R1_suche::chooseSearchEntry(int uid, const std::string& title)
+void R1_suche::chooseSearchEntry(std::int64_t uid, const std::string& title)
 {
     olv::chooseSearchEntry(app_.navigationState(), *searchcalculation_, uid, title);
     drawSearchSlots();

@@ -9,6 +9,7 @@
 #include "shell/touch/page_scroller.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ public:
 
     // The slots' operations that reach the page.
     void openSlotChooser(int k);
-    void chooseSearchEntry(int uid, const std::string& title);
+    void chooseSearchEntry(std::int64_t uid, const std::string& title);
     void onIngredClearTouch(int k);
     void onCatClearTouch();
     void drawSearchSlots();

@@ -3,6 +3,7 @@
 #include "shell/lists/list_row_layers.h"
 #include "shell/app.h"
 #include "shell/database/recipe_rows.h"
+#include "shell/navigation/list_position.h"
 #include "shell/touch/hand_over_touch.h"
 #include "shell/touch/scroll_memo.h"
 #include "shell/touch/table_row_touch.h"
@@ -92,7 +93,7 @@ bool R2_rezepteliste::showsCurrentRecords() const
 void R2_rezepteliste::goToStoredOffset()
 {
     const NavigationState& state = app_.navigationState();
-    if (static_cast<int>(records_.size()) != state.recipeResultListAmount ||
+    if (countOf(records_.size()) != state.recipeResultListAmount ||
         !restoreScrollMemo(state, memoKey, *table_)) {
         table_->setContentOffset(table_->topOffset());
     }
@@ -140,7 +141,7 @@ void R2_rezepteliste::build()
     table_->insertRows(records_.size(), layout_.rowHeight, DesignTokens::Green100.color());
 
     const NavigationState& state = app_.navigationState();
-    if (static_cast<int>(records_.size()) == state.recipeResultListAmount) {
+    if (countOf(records_.size()) == state.recipeResultListAmount) {
         restoreScrollMemo(state, memoKey, *table_);
     }
 }
@@ -246,10 +247,10 @@ void R2_rezepteliste::openRecipe(std::size_t index)
     NavigationState& state = app_.navigationState();
     // The position of the uid in the list, not of the row: a uid without its row
     // must not shift the recipe page's place in the list.
-    state.lastViewedRecipeIndex = static_cast<int>(record.position);
-    state.recipeResultListID = static_cast<int>(record.uid);
-    state.lastViewedRecipeID = static_cast<int>(record.uid);
-    state.recipeResultListAmount = static_cast<int>(records_.size());
+    state.lastViewedRecipeIndex = countOf(record.position);
+    state.recipeResultListID = record.uid;
+    state.lastViewedRecipeID = record.uid;
+    state.recipeResultListAmount = countOf(records_.size());
     storeScrollMemo(state, memoKey, *table_);
     app_.scenes().switchToScene("R3_rezept", SceneTransition::slideForward, state.SceneTransitionTime);
 }

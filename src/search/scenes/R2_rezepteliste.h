@@ -61,7 +61,7 @@ private:
     SceneOptions options_;
     Layout layout_;
     RecipeListRecords records_;
-    SharedList<int> shownList_;      // the list records_ were read for
+    SharedList<std::int64_t> shownList_; // the list records_ were read for
     std::int64_t readAtChange_ = -1; // the database's change count then; -1: to be read anew
     GroupPtr content_;
     TableViewPtr table_;

@@ -116,7 +116,7 @@ void autoAdjustSlots(NavigationState& state)
     }
 }
 
-void chooseSearchEntry(NavigationState& state, SearchQueryLayer& queries, int uid, std::string title)
+void chooseSearchEntry(NavigationState& state, SearchQueryLayer& queries, std::int64_t uid, std::string title)
 {
     if (state.buttonTarget < 1 || state.buttonTarget > 4) {
         return;

@@ -2,6 +2,7 @@
 
 #include "shell/navigation/search_slot.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ void moveSearchSlot(SearchButtonParams& slots, int from, int to);
 void autoAdjustSlots(NavigationState& state);
 
 // Puts the chooser's row into slot buttonTarget, runs the queries and adjusts.
-void chooseSearchEntry(NavigationState& state, SearchQueryLayer& queries, int uid, std::string title);
+void chooseSearchEntry(NavigationState& state, SearchQueryLayer& queries, std::int64_t uid, std::string title);
 
 // Clears chosen ingredient slot k (1 to 3), moves later ingredients up and runs the queries.
 void clearIngredientSlot(NavigationState& state, SearchQueryLayer& queries, int k);

@@ -46,13 +46,13 @@ std::string shownDescription(const MentorRow& row, std::size_t descriptionLength
     return shownDescription(row.description, row.nchars, descriptionLength);
 }
 
-std::vector<int> mentorRecipeList(const Database& db, std::int64_t mentorUid)
+std::vector<std::int64_t> mentorRecipeList(const Database& db, std::int64_t mentorUid)
 {
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     Statement rows = db.prepare("SELECT uid FROM olvapp_recipe WHERE mentor = ? ORDER BY title", {mentorUid});
     while (rows.next()) {
         if (const auto uid = rows.integer("uid")) {
-            uids.push_back(static_cast<int>(*uid));
+            uids.push_back(*uid);
         }
     }
     return uids;

@@ -31,6 +31,6 @@ std::vector<MentorRow> readMentorRows(const Database& db, std::optional<std::siz
 std::string shownDescription(const MentorRow& row, std::size_t descriptionLength);
 
 // The uids of the chef's recipes, ordered by title.
-std::vector<int> mentorRecipeList(const Database& db, std::int64_t mentorUid);
+std::vector<std::int64_t> mentorRecipeList(const Database& db, std::int64_t mentorUid);
 
 } // namespace olv

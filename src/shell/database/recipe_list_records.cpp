@@ -15,7 +15,7 @@ constexpr std::size_t longList = 2000;
 // The uids of `uids` that have a record, and perhaps others: for a long list every
 // recipe with its category (found by the category index without reading a recipe
 // row), else only the list's, a few hundred uids a statement.
-std::unordered_set<std::int64_t> uidsWithRecord(const Database& db, std::span<const int> uids)
+std::unordered_set<std::int64_t> uidsWithRecord(const Database& db, std::span<const std::int64_t> uids)
 {
     std::unordered_set<std::int64_t> found;
     const auto keep = [&found](const Statement& row) { found.insert(row.integerOr("uid", 0)); };
@@ -32,7 +32,7 @@ std::unordered_set<std::int64_t> uidsWithRecord(const Database& db, std::span<co
 
 } // namespace
 
-RecipeListRecords::RecipeListRecords(const Database& db, std::span<const int> uids, std::size_t titleLength)
+RecipeListRecords::RecipeListRecords(const Database& db, std::span<const std::int64_t> uids, std::size_t titleLength)
     : titleLength_(titleLength)
 {
     const std::unordered_set<std::int64_t> listed = uidsWithRecord(db, uids);
@@ -70,9 +70,9 @@ void RecipeListRecords::readChunk(const Database& db, std::size_t chunk)
     chunkRead_[chunk] = true;
     const std::size_t from = chunk * rowsPerChunk;
     const std::size_t to = std::min(from + rowsPerChunk, records_.size());
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     for (std::size_t i = from; i < to; ++i) {
-        uids.push_back(static_cast<int>(records_[i].uid));
+        uids.push_back(records_[i].uid);
     }
     std::unordered_map<std::int64_t, RecipeListRow> found;
     visitListedRecipes(db, uids, recipeListColumns, titleLength_, [&found](const Statement& row) {

@@ -18,7 +18,7 @@ public:
 
     RecipeListRecords() = default;
     // The rows of `uids` in the list's order, each title to be cut to `titleLength`.
-    RecipeListRecords(const Database& db, std::span<const int> uids, std::size_t titleLength);
+    RecipeListRecords(const Database& db, std::span<const std::int64_t> uids, std::size_t titleLength);
 
     std::size_t size() const { return records_.size(); }
 

@@ -35,7 +35,7 @@ RecipeListRow recipeListRowOf(const Statement& row)
     };
 }
 
-void visitListedRecipes(const Database& db, std::span<const int> uids, std::string_view columns,
+void visitListedRecipes(const Database& db, std::span<const std::int64_t> uids, std::string_view columns,
                         std::optional<std::size_t> titleLength, const std::function<void(const Statement&)>& visit)
 {
     std::vector<SqlValue> params;
@@ -45,7 +45,7 @@ void visitListedRecipes(const Database& db, std::span<const int> uids, std::stri
         if (titleLength) {
             params.emplace_back(static_cast<std::int64_t>(*titleLength));
         }
-        for (const int uid : chunk) {
+        for (const std::int64_t uid : chunk) {
             params.emplace_back(uid);
         }
         Statement rows = db.prepareWithValues(chunkStatement(columns, chunk.size()), params);
@@ -55,7 +55,8 @@ void visitListedRecipes(const Database& db, std::span<const int> uids, std::stri
     }
 }
 
-std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const int> uids, std::size_t titleLength)
+std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const std::int64_t> uids,
+                                              std::size_t titleLength)
 {
     std::unordered_map<std::int64_t, RecipeListRow> found;
     found.reserve(uids.size());

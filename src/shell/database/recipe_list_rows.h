@@ -43,14 +43,15 @@ RecipeListRow recipeListRowOf(const Statement& row);
 // their category row, a few hundred uids a statement, and hands each result row to
 // `visit`, in no set order. A given `titleLength` is bound first, for the title cut
 // of recipeListColumns.
-void visitListedRecipes(const Database& db, std::span<const int> uids, std::string_view columns,
+void visitListedRecipes(const Database& db, std::span<const std::int64_t> uids, std::string_view columns,
                         std::optional<std::size_t> titleLength, const std::function<void(const Statement&)>& visit);
 
 // The records of `uids`, in the list's order, each title cut to `titleLength`
 // characters. A uid whose recipe or category row is missing gives no record, so
 // later records keep the positions of their own uids. The uids are read in chunks
 // of a few hundred by one statement each, not one statement a uid.
-std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const int> uids, std::size_t titleLength);
+std::vector<RecipeListRow> readRecipeListRows(const Database& db, std::span<const std::int64_t> uids,
+                                              std::size_t titleLength);
 
 // The title a list row shows for the record read with `titleLength`.
 std::string shownTitle(const RecipeListRow& row, std::size_t titleLength);

@@ -28,7 +28,7 @@ DetailItemField detailItemFieldOf(std::string_view sceneName)
     return DetailItemField::none;
 }
 
-std::optional<int> readDetailItem(const NavigationState& state, DetailItemField field)
+std::optional<std::int64_t> readDetailItem(const NavigationState& state, DetailItemField field)
 {
     switch (field) {
     case DetailItemField::lastViewedRecipeID:
@@ -47,7 +47,7 @@ std::optional<int> readDetailItem(const NavigationState& state, DetailItemField 
     return std::nullopt;
 }
 
-void writeDetailItem(NavigationState& state, DetailItemField field, int item)
+void writeDetailItem(NavigationState& state, DetailItemField field, std::int64_t item)
 {
     switch (field) {
     case DetailItemField::lastViewedRecipeID:

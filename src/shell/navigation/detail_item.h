@@ -2,6 +2,7 @@
 
 #include "shell/navigation/navigation_state.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -20,7 +21,7 @@ enum class DetailItemField {
 
 // By either name of a twin scene; none for a scene that shows no item.
 DetailItemField detailItemFieldOf(std::string_view sceneName);
-std::optional<int> readDetailItem(const NavigationState& state, DetailItemField field);
-void writeDetailItem(NavigationState& state, DetailItemField field, int item);
+std::optional<std::int64_t> readDetailItem(const NavigationState& state, DetailItemField field);
+void writeDetailItem(NavigationState& state, DetailItemField field, std::int64_t item);
 
 } // namespace olv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace olv {
@@ -8,7 +9,7 @@ namespace olv {
 // (a recipe uid, a rule number or a lexicon content id; 0 for a scene without one).
 struct NavPathEntry {
     std::string sceneName;
-    int detailID = 0;
+    std::int64_t detailID = 0;
 
     friend bool operator==(const NavPathEntry&, const NavPathEntry&) = default;
 };

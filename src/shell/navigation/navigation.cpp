@@ -74,7 +74,7 @@ void Navigation::updateNavigation(const SceneOptions& options)
 
 void Navigation::updateNavPath(SceneOptions& options)
 {
-    const int detailID = options.detailID.value_or(0);
+    const std::int64_t detailID = options.detailID.value_or(0);
     options.detailID = detailID;
     if (options.PutintoNavPath && state_.NavPathForward) {
         state_.navPath2.push_back({options.SceneName, detailID});

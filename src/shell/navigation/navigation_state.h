@@ -5,6 +5,7 @@
 #include "shell/navigation/shared_list.h"
 #include "shell/update/update_run_state.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,35 +58,35 @@ struct NavigationState {
     SearchButtonParams searchButtonParams = initialSearchButtonParams();
     int buttonTarget = 0;
     int searchRecipeAmount = 0;
-    SharedList<int> searchRecipeList;
+    SharedList<std::int64_t> searchRecipeList;
     int searchIngredAmount = 0;
     SharedList<IngredientChoice> searchIngredList;
     int searchCatAmount = 0;
     SharedList<CategoryChoice> searchCatList;
     std::string searchCatTitle;
     int freshRecipeListAmount = 0;
-    SharedList<int> freshRecipeList;
+    SharedList<std::int64_t> freshRecipeList;
 
     // The lists the recipe pages walk, with their current ids and positions (from 1).
-    int recipeResultListID = 0;
+    std::int64_t recipeResultListID = 0;
     int recipeResultListAmount = 0;
-    int lastViewedRecipeID = 0;
+    std::int64_t lastViewedRecipeID = 0;
     int lastViewedRecipeIndex = 0;
-    SharedList<int> favoriteRecipeList;
+    SharedList<std::int64_t> favoriteRecipeList;
     int favoriteRecipeListAmount = 0;
-    int favoriteRecipeListLastViewedID = 0;
+    std::int64_t favoriteRecipeListLastViewedID = 0;
     int favoriteRecipeListLastViewedIndex = 0;
-    SharedList<int> recipeOnPlannerList;
+    SharedList<std::int64_t> recipeOnPlannerList;
     int recipeOnPlannerAmount = 0;
-    int recipeOnPlannerID = 0;
-    int recipeOnPlannerLastViewedID = 0;
+    std::int64_t recipeOnPlannerID = 0;
+    std::int64_t recipeOnPlannerLastViewedID = 0;
     int recipeOnPlannerLastViewedIndex = 0;
 
     // Lexicon and rule ids. ruleSceneID is absent until a rule is first chosen.
-    int recipeLexID = 0;
+    std::int64_t recipeLexID = 0;
     std::string recipeLexTitle = "Zutat";
-    int lexListLastID = 0;
-    std::optional<int> ruleSceneID;
+    std::int64_t lexListLastID = 0;
+    std::optional<std::int64_t> ruleSceneID;
 
     // Remembered scroll offsets by list key; a list remembers its offset only while
     // its key exists. 0 means nothing is stored.
@@ -104,8 +105,8 @@ struct NavigationState {
     struct AddIngred {
         bool foundinDB = false;
         std::string title;
-        int ID = 9999;
-        int uid = 12345;
+        std::int64_t ID = 9999;
+        std::int64_t uid = 12345;
     } addIngred;
     struct SortShoppingList {
         int id = 3;

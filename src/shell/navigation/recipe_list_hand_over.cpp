@@ -1,15 +1,18 @@
 #include "shell/navigation/recipe_list_hand_over.h"
 
+#include "shell/navigation/list_position.h"
+
 namespace olv {
 
-bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<int> uids, ResultListOffset offset)
+bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<std::int64_t> uids,
+                        ResultListOffset offset)
 {
     if (uids.empty()) {
         return false;
     }
-    const int first = uids.front();
-    const int amount = static_cast<int>(uids.size());
-    state.searchRecipeList = SharedList<int>(std::move(uids));
+    const std::int64_t first = uids.front();
+    const int amount = countOf(uids.size());
+    state.searchRecipeList = SharedList<std::int64_t>(std::move(uids));
     state.searchRecipeAmount = amount;
     state.recipeResultListID = first;
     state.lastViewedRecipeID = first;

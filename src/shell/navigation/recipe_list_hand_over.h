@@ -3,6 +3,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "shell/navigation/navigation_state.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace olv {
@@ -14,6 +15,7 @@ enum class ResultListOffset { keep, reset };
 // Makes `uids` the search result and opens it: the result list for several
 // recipes, the recipe page for one (titled "Rezept"). An empty list writes nothing
 // and opens nothing; false then.
-bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<int> uids, ResultListOffset offset);
+bool handOverRecipeList(NavigationState& state, SceneManager& scenes, std::vector<std::int64_t> uids,
+                        ResultListOffset offset);
 
 } // namespace olv

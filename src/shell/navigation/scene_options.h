@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct SceneOptions {
     bool PutintoNavPath = true;
     SwipeListSource SwipeList = SwipeListSource::none;
     std::string SceneName;
-    std::optional<int> detailID; // detail scenes only: the item the page shows
+    std::optional<std::int64_t> detailID; // detail scenes only: the item the page shows
 };
 
 // ChapterNr as a number: none for a text that is not a whole number (the empty text included).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace olv {
@@ -12,7 +13,7 @@ enum class SlotState : int { deactivated = 1, open = 2, chosen = 3, fixed = 4 };
 // category uid; 0 means the slot holds nothing.
 struct SearchSlot {
     SlotState state = SlotState::open;
-    int uid = 0;
+    std::int64_t uid = 0;
     std::string label;
 
     friend bool operator==(const SearchSlot&, const SearchSlot&) = default;
@@ -33,7 +34,7 @@ inline SearchButtonParams initialSearchButtonParams()
 
 // An ingredient the chooser offers: its uid and its plural title.
 struct IngredientChoice {
-    int uid = 0;
+    std::int64_t uid = 0;
     std::string title_pl;
 
     friend bool operator==(const IngredientChoice&, const IngredientChoice&) = default;
@@ -41,7 +42,7 @@ struct IngredientChoice {
 
 // A recipe category the chooser offers.
 struct CategoryChoice {
-    int uid = 0;
+    std::int64_t uid = 0;
     std::string title;
 
     friend bool operator==(const CategoryChoice&, const CategoryChoice&) = default;

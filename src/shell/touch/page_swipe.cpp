@@ -1,5 +1,6 @@
 #include "shell/touch/page_swipe.h"
 
+#include "shell/navigation/list_position.h"
 #include "shell/navigation/scene_table.h"
 
 #include <algorithm>
@@ -43,12 +44,12 @@ const std::vector<std::string>& sceneSwipeList(const NavigationState& state, Swi
     return source == SwipeListSource::swipeListMehr ? state.swipeListMehr : none;
 }
 
-bool stepThroughList(const std::vector<int>& ids, int& id, int& position, SwipeDirection direction)
+bool stepThroughList(const std::vector<std::int64_t>& ids, std::int64_t& id, int& position, SwipeDirection direction)
 {
     if (ids.size() < 2 || direction == SwipeDirection::none) {
         return false;
     }
-    position = swipedPosition(position, static_cast<int>(ids.size()), direction);
+    position = swipedPosition(position, countOf(ids.size()), direction);
     id = ids[static_cast<std::size_t>(position - 1)];
     return true;
 }
@@ -77,8 +78,8 @@ ScrollView::Listener pageSwipeSceneList(NavigationState& state, SceneManager& sc
         if (list.size() < 2 || own == list.end()) {
             return;
         }
-        const int count = static_cast<int>(list.size());
-        const int position = static_cast<int>(own - list.begin()) + 1;
+        const int count = countOf(list.size());
+        const int position = positionAt(static_cast<std::size_t>(own - list.begin()));
         const int next = swipedPosition(position, count, direction);
         switchForSwipe(state, scenes, list[static_cast<std::size_t>(next - 1)], direction, sceneListSwipeMs);
     };

@@ -45,7 +45,7 @@ ScrollView::Listener pageSwipeTwin(NavigationState& state, SceneManager& scenes,
 // The step of a page that walks a list of ids: with at least two ids, moves
 // `position` (from 1) to the next or previous one with wrap and `id` to the id
 // there; false, changing nothing, for a shorter list.
-bool stepThroughList(const std::vector<int>& ids, int& id, int& position, SwipeDirection direction);
+bool stepThroughList(const std::vector<std::int64_t>& ids, std::int64_t& id, int& position, SwipeDirection direction);
 
 // Switches for a page swipe: back sets NavTitleForward false, so the title comes in
 // from the left.

@@ -80,7 +80,7 @@ TEST_F(ListRowsTest, TitlesAndDescriptionsAreCutOnCharacters)
     for (std::size_t i = 0; i < titles.size(); ++i) {
         EXPECT_TRUE(db.execute("DELETE FROM olvapp_recipe"));
         addRecipe(1, titles[i].text);
-        const std::vector<int> uids{1};
+        const std::vector<std::int64_t> uids{1};
         const auto rows = readRecipeListRows(db, uids, titles[i].cut);
         ASSERT_EQ(rows.size(), 1u) << titles[i].what;
         EXPECT_EQ(rows[0].nchars, static_cast<std::int64_t>(countCharacters(titles[i].text))) << titles[i].what;
@@ -106,14 +106,14 @@ TEST_F(ListRowsTest, RecordsFollowTheListAndSkipUidsWithoutRecipeOrCategory)
     addRecipe(4, "Apfelkuchen", 6);
     EXPECT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1', favorite = '1' WHERE uid = 4"));
 
-    const std::vector<int> uids{4, 2, 77, 3, 1};
+    const std::vector<std::int64_t> uids{4, 2, 77, 3, 1};
     const auto rows = readRecipeListRows(db, uids, 65);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (RecipeListRow{.uid = 4, .title = "Apfelkuchen", .nchars = 11, .category = "Gebackenes",
                                       .catid = 6, .fresh = "1", .favorite = "1", .position = 1}));
     EXPECT_EQ(rows[1], (RecipeListRow{.uid = 1, .title = "Brotsalat", .nchars = 9, .category = "Salat", .catid = 9,
                                       .fresh = "0", .favorite = "0", .position = 5}));
-    EXPECT_TRUE(readRecipeListRows(db, std::vector<int>{}, 65).empty());
+    EXPECT_TRUE(readRecipeListRows(db, std::vector<std::int64_t>{}, 65).empty());
 }
 
 // The rows read as needed are the rows read at once: same records, same positions.
@@ -123,7 +123,7 @@ TEST_F(ListRowsTest, RecordsReadAsNeededAreTheRecordsReadAtOnce)
     addRecipe(500, "Ohne Kategorie", 99);
     ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET fresh = '1' WHERE uid % 3 = 0"));
     ASSERT_TRUE(db.execute("UPDATE olvapp_recipe SET favorite = '1' WHERE uid % 4 = 0"));
-    std::vector<int> uids{500, 77};
+    std::vector<std::int64_t> uids{500, 77};
     for (int uid = 130; uid >= 1; --uid) {
         uids.push_back(uid);
     }
@@ -142,7 +142,7 @@ TEST_F(ListRowsTest, RecordsReadAsNeededAreTheRecordsReadAtOnce)
 TEST_F(ListRowsTest, AskingForARowReadsOnlyItsChunk)
 {
     addNumberedRecipes(300);
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     for (int uid = 1; uid <= 300; ++uid) {
         uids.push_back(uid);
     }
@@ -155,14 +155,14 @@ TEST_F(ListRowsTest, AskingForARowReadsOnlyItsChunk)
     EXPECT_EQ(records.readCount(), RecipeListRecords::rowsPerChunk);
     EXPECT_EQ(records.at(db, 299).title, "Rezept 300"); // the last chunk, shorter than the others
     EXPECT_EQ(records.readCount(), RecipeListRecords::rowsPerChunk + 300 % RecipeListRecords::rowsPerChunk);
-    EXPECT_EQ(RecipeListRecords(db, std::vector<int>{}, 65).size(), 0u);
+    EXPECT_EQ(RecipeListRecords(db, std::vector<std::int64_t>{}, 65).size(), 0u);
 }
 
 // A recipe deleted after its row was found keeps its row, with its uid and no texts.
 TEST_F(ListRowsTest, ARecordGoneBeforeItsChunkIsReadKeepsItsUid)
 {
     addNumberedRecipes(3);
-    const std::vector<int> uids{1, 2, 3};
+    const std::vector<std::int64_t> uids{1, 2, 3};
     RecipeListRecords records(db, uids, 65);
     ASSERT_TRUE(db.execute("DELETE FROM olvapp_recipe WHERE uid = 2"));
     EXPECT_EQ(records.at(db, 1), (RecipeListRow{.uid = 2, .position = 2}));
@@ -173,7 +173,7 @@ TEST_F(ListRowsTest, ARecordGoneBeforeItsChunkIsReadKeepsItsUid)
 TEST_F(ListRowsTest, LongListsAreReadInChunksInTheirOwnOrder)
 {
     addNumberedRecipes(1300);
-    std::vector<int> uids;
+    std::vector<std::int64_t> uids;
     for (int uid = 1300; uid >= 1; --uid) {
         uids.push_back(uid);
     }
@@ -216,8 +216,8 @@ TEST_F(ListRowsTest, AChefsRecipesAreOrderedByTitle)
     addRecipe(2, "Apfelmus", 5, 5);
     addRecipe(3, "Brotsuppe", 7, 6);
     addRecipe(4, "Äpfel im Schlafrock", 6, 5);
-    EXPECT_EQ(mentorRecipeList(db, 5), (std::vector<int>{2, 1, 4}));
-    EXPECT_EQ(mentorRecipeList(db, 6), (std::vector<int>{3}));
+    EXPECT_EQ(mentorRecipeList(db, 5), (std::vector<std::int64_t>{2, 1, 4}));
+    EXPECT_EQ(mentorRecipeList(db, 6), (std::vector<std::int64_t>{3}));
     EXPECT_TRUE(mentorRecipeList(db, 7).empty());
 }
 
@@ -235,7 +235,7 @@ INSERT INTO olvapp_recipecat VALUES (1, NULL);
 INSERT INTO olvapp_recipe VALUES (1, NULL, 1, 1, NULL, NULL);
 INSERT INTO olvapp_mentor VALUES (1, NULL, NULL, NULL, NULL);
 )");
-    const auto rows = readRecipeListRows(*db, std::vector<int>{1}, 65);
+    const auto rows = readRecipeListRows(*db, std::vector<std::int64_t>{1}, 65);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (RecipeListRow{.uid = 1, .catid = 1, .position = 1}));
     EXPECT_EQ(shownTitle(rows[0], 65), "");

@@ -53,7 +53,7 @@ TEST(PageSwipe, PositionsWrapAtBothEndsAndStayInTheList)
 
 TEST(PageSwipe, StepThroughAListOfIds)
 {
-    int id = 7;
+    std::int64_t id = 7;
     int position = 3;
     EXPECT_TRUE(stepThroughList({5, 6, 7}, id, position, SwipeDirection::forward));
     EXPECT_EQ(id, 5);
@@ -115,7 +115,7 @@ TEST_F(SceneListSwipe, WithoutAListOrWithoutItsOwnNameNothingHappens)
 
 TEST_F(SceneListSwipe, ARecipePageSwipesToItsTwinWithTheNextRecipe)
 {
-    f.state().searchRecipeList = SharedList<int>({5, 6, 7});
+    f.state().searchRecipeList = SharedList<std::int64_t>({5, 6, 7});
     f.state().lastViewedRecipeID = 7;
     f.state().lastViewedRecipeIndex = 3;
     on("R3_rezept");
@@ -133,7 +133,7 @@ TEST_F(SceneListSwipe, ARecipePageSwipesToItsTwinWithTheNextRecipe)
     EXPECT_EQ(s.lastViewedRecipeIndex, 1);
     f.host.advance(1000);
 
-    s.searchRecipeList = SharedList<int>({5});
+    s.searchRecipeList = SharedList<std::int64_t>({5});
     swipe(ended(-100, 0));
     EXPECT_FALSE(f.app->scenes().isTransitioning());
     EXPECT_EQ(f.onScreen(), "R3_rezept2");

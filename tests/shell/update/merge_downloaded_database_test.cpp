@@ -18,7 +18,7 @@ using testing::userStateOf;
 struct MergeTest : testing::UpdateFixture {
     bool merge() { return mergeDownloadedDatabase(files, olvDataBase, counts); }
 
-    std::string lineOf(const Database& db, int uid) const
+    std::string lineOf(const Database& db, std::int64_t uid) const
     {
         Statement row = db.prepare("SELECT printf('%d %d %s %s %s %d %d', ingredient, unit, quote(amount), "
                                    "quote(amount_planner), quote(title_add), onplanner, buy) AS line "

@@ -202,7 +202,7 @@ TEST_F(UpdateRunTest, AUserRunDownloadsMergesAndLeadsBackToTheSearch)
     EXPECT_EQ(entry.subtitle, "Starte die Aktualisierung ...");
     EXPECT_EQ(state.amountAvailRecipe, newerRecipes);
     EXPECT_EQ(state.freshRecipeListAmount, 5);
-    EXPECT_EQ(state.freshRecipeList.items(), (std::vector<int>{72, 73, 70, 71, 69}));
+    EXPECT_EQ(state.freshRecipeList.items(), (std::vector<std::int64_t>{72, 73, 70, 71, 69}));
     EXPECT_TRUE(state.updateRun.updateIsRunning);
     EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM olvapp_recipe WHERE onplanner = 1"), 2);
 
@@ -505,9 +505,9 @@ TEST_F(UpdateRunTest, TheNewRecipesOfTheSuccessMessage)
     server.setDatabase({200, contentOf(synthetic)});
     updateByUser();
     EXPECT_EQ(alertMessage(), "Es sind nun 110 Rezepte vorhanden, 10 davon neu. Guten Appetit!");
-    std::vector<int> fresh = state.freshRecipeList.items();
+    std::vector<std::int64_t> fresh = state.freshRecipeList.items();
     std::sort(fresh.begin(), fresh.end());
-    EXPECT_EQ(fresh, (std::vector<int>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129}));
+    EXPECT_EQ(fresh, (std::vector<std::int64_t>{120, 121, 122, 123, 124, 125, 126, 127, 128, 129}));
 }
 
 TEST_F(UpdateRunTest, AnAlertClosedWithoutAPressEndsTheRun)
