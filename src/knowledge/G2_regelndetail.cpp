@@ -47,10 +47,10 @@ constexpr int ruleWithDate = 7;
 G2_regelndetail::Layout rulePageLayout(const DeviceFlags& device)
 {
     if (device.isTablet) {
-        return {.numberSize = 180, .numberOffset = {24, 44}, .picture = 150, .pictureFolder = "imagestablet/",
+        return {.numberSize = 180, .numberOffset = {.x = 24, .y = 44}, .picture = 150, .pictureFolder = "imagestablet/",
                 .plannerInset = 40};
     }
-    return {.numberSize = 120, .numberOffset = {12, 32}, .picture = 100, .pictureFolder = "images/",
+    return {.numberSize = 120, .numberOffset = {.x = 12, .y = 32}, .picture = 100, .pictureFolder = "images/",
             .plannerInset = 20};
 }
 

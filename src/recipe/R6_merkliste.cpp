@@ -78,7 +78,7 @@ R6_merkliste::Layout R6_merkliste::layoutFor(bool isTablet, float listTitle1)
     return {.titleRowHeight = 90.0f, .headingHeight = 30.0f, .recipeHeight = 50.0f, .emptyTextHeight = 180.0f,
             .fillerHeight = 50.0f, .titleIconSize = 80.0f, .iconFolder = "images/", .textIndent = 0.0f,
             .titleRightSpace = 50.0f, .toggleRadius = 22.0f, .toggleInset = 1.0f, .freshScale = 1.0f,
-            .freshOffset = {2.0f, 4.0f}, .titleCut = titleCutPhone};
+            .freshOffset = {.x = 2.0f, .y = 4.0f}, .titleCut = titleCutPhone};
 }
 
 void R6_merkliste::onWillEnter() { build(); }

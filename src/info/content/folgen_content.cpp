@@ -20,7 +20,8 @@ InfoPageContent folgenContent()
                          "Kilogramm Rindfleisch 15.415 Liter. Rechnet man das Wasser in allem ein, was wir kaufen, "
                          "verbraucht jeder Mensch in Deutschland täglich über 3.900 Liter. Was wir wegwerfen, "
                          "haben wir umsonst bewässert."},
-            InfoImageStep{"mehr_infoillu_e.png", 1600.0f, 1060.0f, InfoImageMode::wide},
+            InfoImageStep{.file = "mehr_infoillu_e.png",
+                          .sourceWidth = 1600.0f, .sourceHeight = 1060.0f, .mode = InfoImageMode::wide},
             InfoCaptionStep{"Quellen: waterfootprint.org; umweltbundesamt.de; Bundesministerium für Ernährung, "
                             "Landwirtschaft und Verbraucherschutz"},
             InfoTitleStep{"Wir belasten die Umwelt."},
@@ -29,7 +30,8 @@ InfoPageContent folgenContent()
                          "Kilogramm. Ein Auto, das 150 Gramm CO₂ je Kilometer ausstößt, käme damit 89 Kilometer "
                          "weit, mit dem Brot 5 Kilometer (unsere eigene Rechnung). Dazu kommen die Arbeit, die Zeit "
                          "und die Ackerfläche, die jedes Lebensmittel braucht, bevor es bei uns auf dem Tisch steht."},
-            InfoImageStep{"mehr_infoillu_d.png", 1600.0f, 900.0f, InfoImageMode::wide},
+            InfoImageStep{.file = "mehr_infoillu_d.png",
+                          .sourceWidth = 1600.0f, .sourceHeight = 900.0f, .mode = InfoImageMode::wide},
             InfoCaptionStep{"Wasserverbrauch und CO₂-Ausstoß je Kilogramm Lebensmittel\n"
                             "Quellen: Water Footprint Network; Öko-Institut (2007); Kritischer Agrarbericht (2009); "
                             "Autokilometer bei 150 g CO₂/km: eigene Rechnung"},

@@ -14,7 +14,8 @@ InfoPageContent gruendeContent()
             InfoTextStep{"Lebensmittel sind bei uns jederzeit und überall zu haben. Wo sie herkommen und wie viel "
                          "Arbeit, Wasser und Energie in ihnen stecken, sehen wir kaum noch. Im hektischen Alltag "
                          "tappen wir deshalb leicht in Wegwerffallen, die sich vermeiden lassen."},
-            InfoImageStep{"mehr_infoillu_c.png", 1600.0f, 900.0f, InfoImageMode::wide},
+            InfoImageStep{.file = "mehr_infoillu_c.png",
+                          .sourceWidth = 1600.0f, .sourceHeight = 900.0f, .mode = InfoImageMode::wide},
             InfoCaptionStep{"Warum Lebensmittel im Müll landen\n"
                             "Quellen: Universität Stuttgart (2012) und forsa-Umfrage (2011), beide für das "
                             "Bundesernährungsministerium"},

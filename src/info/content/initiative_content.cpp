@@ -10,7 +10,8 @@ InfoPageContent initiativeContent(const AppSettings& settings)
     return InfoPageContent{
         .titleBlock = {.title = "Die Initiative", .subtitle = "Olvenar!", .iconName = "initiative", .gapAfter = 0.0f},
         .steps = {
-            InfoImageStep{"mehr_wimselquartett.png", 280.0f, 224.0f, InfoImageMode::column},
+            InfoImageStep{.file = "mehr_wimselquartett.png",
+                          .sourceWidth = 280.0f, .sourceHeight = 224.0f, .mode = InfoImageMode::column},
             InfoTextStep{"Das Vrakamt (VRAK) hat die Initiative ›Olvenar!‹ im Jahr 2012 ins Leben gerufen, um zu "
                          "zeigen, wie sich die Verschwendung von Lebensmitteln verringern lässt. Unterstützt wird sie "
                          "von Industrie, Handel, Gastronomie und Landwirtschaft, von Verbraucherverbänden, Kirchen und "

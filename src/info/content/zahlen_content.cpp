@@ -29,7 +29,8 @@ std::vector<InfoStep> zahlenContentAfterVideo()
                      "rund 440.000 Lastwagen mit je 25 Tonnen. So steht es in einer Studie der Universität "
                      "Stuttgart aus dem Jahr 2012. Nicht mitgezählt sind die Verluste in der Landwirtschaft, etwa "
                      "bei der Ernte, die noch hinzukommen."},
-        InfoImageStep{"mehr_infoillu_a.png", 1600.0f, 900.0f, InfoImageMode::wide},
+        InfoImageStep{.file = "mehr_infoillu_a.png",
+                      .sourceWidth = 1600.0f, .sourceHeight = 900.0f, .mode = InfoImageMode::wide},
         InfoCaptionStep{"Lebensmittelabfälle in Deutschland nach Bereichen\n"
                         "Quelle: Universität Stuttgart, Studie für das Bundesernährungsministerium (2012)"},
         InfoTitleStep{"Was werfen wir weg?"},
@@ -40,7 +41,8 @@ std::vector<InfoStep> zahlenContentAfterVideo()
                      "Befragung von fast 7.000 Haushalten in den Jahren 2016 und 2017 zeigt dasselbe Bild: Obst "
                      "und Gemüse 34 Prozent, dann Gekochtes und Zubereitetes mit 16 und Brot und Backwaren mit 14 "
                      "Prozent."},
-        InfoImageStep{"mehr_infoillu_b.png", 1600.0f, 900.0f, InfoImageMode::wide},
+        InfoImageStep{.file = "mehr_infoillu_b.png",
+                      .sourceWidth = 1600.0f, .sourceHeight = 900.0f, .mode = InfoImageMode::wide},
         InfoCaptionStep{"Vermeidbare Lebensmittelabfälle der Haushalte nach Produktgruppen\n"
                         "Quellen: GfK 2016/2017 für das Bundesernährungsministerium (Thünen-Institut 2018); "
                         "Universität Stuttgart (2012)"},

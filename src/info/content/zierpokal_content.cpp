@@ -11,7 +11,9 @@ constexpr const char* prizeName = "„Olvenar! – Zierpokal\nfür Engagement ge
 std::vector<InfoStep> callForEntries(const InfoLink& link)
 {
     return {
-        InfoImageStep{"mehr_zierpokal2017.png", 280.0f, 140.0f, InfoImageMode::column, InfoImageGap::doubledOnTablet},
+        InfoImageStep{.file = "mehr_zierpokal2017.png",
+                      .sourceWidth = 280.0f, .sourceHeight = 140.0f, .mode = InfoImageMode::column,
+                      .gap = InfoImageGap::doubledOnTablet},
         InfoTitleStep{"Noch bis zum 30. September 2016 bewerben!"},
         InfoTextStep{"Weniger Lebensmittel zu verschwenden geht uns alle an. Immer mehr Menschen und Initiativen "
                      "werden dagegen aktiv, und sie alle können sich jetzt bewerben: Zum zweiten Mal zeichnet das "
@@ -33,7 +35,9 @@ std::vector<InfoStep> callForEntries(const InfoLink& link)
 std::vector<InfoStep> phaseOver(const InfoLink& link)
 {
     return {
-        InfoImageStep{"mehr_zierpokal2017.png", 280.0f, 140.0f, InfoImageMode::column, InfoImageGap::doubledOnTablet},
+        InfoImageStep{.file = "mehr_zierpokal2017.png",
+                      .sourceWidth = 280.0f, .sourceHeight = 140.0f, .mode = InfoImageMode::column,
+                      .gap = InfoImageGap::doubledOnTablet},
         InfoTitleStep{"Die Bewerbungsphase 2016 / 2017 ist beendet."},
         InfoTextStep{"Immer mehr Menschen und Initiativen werden gegen Lebensmittelverschwendung aktiv. Zum zweiten "
                      "Mal zeichnet das Vrakamt ihre Ideen und Projekte mit dem",

@@ -67,7 +67,7 @@ R2_rezepteliste::Layout R2_rezepteliste::layoutFor(bool isTablet, float baseFont
                 .arrowRightEdge = true, .titleCut = titleCutTablet};
     }
     return {.rowHeight = 64.0f, .categoryTop = 6.0f, .titleGap = 2.0f, .favoriteRadius = 27.0f,
-            .favoriteInset = 1.0f, .freshScale = 1.0f, .freshOffset = {2.0f, 4.0f}, .arrowRightEdge = false,
+            .favoriteInset = 1.0f, .freshScale = 1.0f, .freshOffset = {.x = 2.0f, .y = 4.0f}, .arrowRightEdge = false,
             .titleCut = titleCutPhone};
 }
 

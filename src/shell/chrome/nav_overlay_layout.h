@@ -56,14 +56,14 @@ struct NavOverlayColors {
     static constexpr float buttonSubTitleAlpha = 0.8f;
     static constexpr float buttonAddInfoAlpha = 0.8f;
     static constexpr ColorToken buttonSensorHilite = DesignTokens::OrangeNavBar;
-    static constexpr SensorFlashAlpha buttonSensorHiliteAlpha{0.9f, 0.0f};
+    static constexpr SensorFlashAlpha buttonSensorHiliteAlpha{.peak = 0.9f, .after = 0.0f};
     static constexpr ColorToken buttonLine = DesignTokens::OrangeNavBar;
     static constexpr float buttonLineAlpha = 0.6f;
     static constexpr float buttonActiveOpac = 1.0f;
     static constexpr float buttonNotActiveOpac = 0.6f;
     static constexpr float sensorPaneOpac = 0.1f;
     static constexpr float scrollerShadowHeight = 6.0f;
-    static constexpr ShownHiddenAlpha scrollerShadowOpac{0.5f, 0.0f};
+    static constexpr ShownHiddenAlpha scrollerShadowOpac{.shown = 0.5f, .hidden = 0.0f};
 };
 
 // Font sizes of the overlay menu.

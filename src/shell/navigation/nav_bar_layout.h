@@ -19,14 +19,14 @@ struct NavBarLayout {
     float TitleAnchorX = 0.5f;
     float TitleIndentX = 0.0f;
     float BackButtonWidth = 40.0f;
-    PressOpacity BackButtonOpac{0.8f, 1.0f};
-    PressOpacity BackButtonSensorOpac{0.0f, 0.0f};
+    PressOpacity BackButtonOpac{.rest = 0.8f, .pressed = 1.0f};
+    PressOpacity BackButtonSensorOpac{.rest = 0.0f, .pressed = 0.0f};
     float OverlayButtonWidth = 60.0f;
     float OverlayButtonIconXpos = 25.0f;
     float OverlayButtonIconSize = 30.0f;
     const char* OverlayButtonIconFile = "images/icon_navbar_navoverlay2.png";
-    PressOpacity OverlayButtonOpac{0.8f, 1.0f};
-    PressOpacity OverlayButtonSensorOpac{0.0f, 0.0f};
+    PressOpacity OverlayButtonOpac{.rest = 0.8f, .pressed = 1.0f};
+    PressOpacity OverlayButtonSensorOpac{.rest = 0.0f, .pressed = 0.0f};
 };
 
 NavBarLayout makeNavBarLayout(const DeviceFlags& device, const DesignTokens& design, float contentWidth);
