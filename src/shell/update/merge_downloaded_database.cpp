@@ -34,10 +34,11 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("opening a transaction");
     }
     reach(probe, MergeStep::migrateDownload, &downloaded);
+    const bool linesMayHoldState = bringsPlannerLineColumns(downloaded);
     if (!runDownloadMigration(downloaded)) {
         return failed<FreshRecipeList>("migrating the downloaded database");
     }
-    if (!clearPlannerState(downloaded)) {
+    if (!clearPlannerState(downloaded, linesMayHoldState)) {
         return failed<FreshRecipeList>("clearing the planner of the downloaded file");
     }
     if (!addAppIndexes(downloaded)) {
