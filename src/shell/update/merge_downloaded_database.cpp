@@ -90,7 +90,8 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
 bool usesPrivateJournal(const Database& downloaded)
 {
     Statement mode = downloaded.prepare("PRAGMA journal_mode = MEMORY");
-    return mode.next() && mode.textOr("journal_mode", "") == "memory";
+    return mode.next() && mode.textOr("journal_mode", "") == "memory" &&
+           downloaded.execute("PRAGMA synchronous = FULL");
 }
 
 bool mergeAndSwap(Files& files, const DatabaseSwapPaths& paths, Database& olvDataBase, LiveRecipeCounts& counts,
