@@ -42,8 +42,17 @@ bool keepDamagedCopy(Files& files, const std::filesystem::path& live)
 
 std::optional<Database> openRecipeDatabase(const std::filesystem::path& path)
 {
+    auto db = openRecipeDatabaseCheckedThisRun(path);
+    if (!db || !isIntact(*db)) {
+        return std::nullopt;
+    }
+    return db;
+}
+
+std::optional<Database> openRecipeDatabaseCheckedThisRun(const std::filesystem::path& path)
+{
     auto db = Database::open(path, OpenMode::existingFile);
-    if (!db || !isIntact(*db) || !holdsRecipeTable(*db)) {
+    if (!db || !holdsRecipeTable(*db)) {
         return std::nullopt;
     }
     return db;

@@ -46,6 +46,9 @@ using RecipeDatabaseStart = std::variant<ReadyRecipeDatabase, RecipeDatabaseFail
 // The live database at `path` when it can be opened, is intact and holds the
 // recipe table; none otherwise.
 std::optional<Database> openRecipeDatabase(const std::filesystem::path& path);
+// As openRecipeDatabase, without reading the whole file to check it: for a file that
+// was checked whole in this run and has been written since only through SQLite.
+std::optional<Database> openRecipeDatabaseCheckedThisRun(const std::filesystem::path& path);
 
 // Makes the recipe database ready at start-up, in this order: copy the shipped file
 // into the documents folder unless a copy is there; open the documents copy (an

@@ -15,7 +15,11 @@ std::int64_t countMentors(const Database& db)
 FreshRecipeList getFreshRecipeList(const Database& db)
 {
     FreshRecipeList fresh;
-    Statement rows = db.prepare("SELECT uid, title, fresh FROM olvapp_recipe WHERE fresh = 1 ORDER BY title");
+    // The few fresh rows are sorted after one pass over the table; walking the index
+    // on title would look every recipe up on its own. uid orders equal titles as the
+    // index would.
+    Statement rows = db.prepare(
+        "SELECT uid, title, fresh FROM olvapp_recipe NOT INDEXED WHERE fresh = 1 ORDER BY title, uid");
     while (rows.next()) {
         if (const auto uid = rows.integer("uid")) {
             fresh.freshRecipeList.push_back(*uid);

@@ -58,7 +58,8 @@ bool swapInDownloadedDatabase(Files& files, Database& olvDataBase, const Databas
         return failed("renaming the downloaded file");
     }
     reach(probe, MergeStep::reopenLive);
-    auto reopened = openRecipeDatabase(paths.live);
+    // The downloaded file was checked whole when it was opened for the merge.
+    auto reopened = openRecipeDatabaseCheckedThisRun(paths.live);
     if (!reopened) {
         putLiveFileBack(files, olvDataBase, paths); // the download is dropped
         return failed("opening the downloaded file");

@@ -87,18 +87,18 @@ bool holdsColumns(const Database& db, const std::vector<TableColumns>& tables)
     return true;
 }
 
-// The names come from the fixed tables above, never from the file, so they may
-// stand in the statement's text.
+// One pass over each table for all its key columns. The names come from the fixed
+// tables above, never from the file, so they may stand in the statement's text.
 bool holdsIntegerKeys(const Database& db)
 {
     for (const TableColumns& t : keyColumns) {
+        std::string sql = "SELECT COUNT(*) FROM \"" + std::string(t.table) + "\" WHERE 0";
         for (std::string_view column : t.columns) {
-            const std::string sql = "SELECT COUNT(*) FROM \"" + std::string(t.table) + "\" WHERE typeof(\"" +
-                                    std::string(column) + "\") <> 'integer'";
-            Statement others = db.prepare(sql);
-            if (!others.next() || others.integerAt(0) != 0) {
-                return false;
-            }
+            sql += " OR typeof(\"" + std::string(column) + "\") <> 'integer'";
+        }
+        Statement others = db.prepare(sql);
+        if (!others.next() || others.integerAt(0) != 0) {
+            return false;
         }
     }
     return true;

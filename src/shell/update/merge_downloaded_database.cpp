@@ -34,10 +34,11 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
         return failed<FreshRecipeList>("opening a transaction");
     }
     reach(probe, MergeStep::migrateDownload, &downloaded);
+    const bool linesMayHoldState = bringsPlannerLineColumns(downloaded);
     if (!runDownloadMigration(downloaded)) {
         return failed<FreshRecipeList>("migrating the downloaded database");
     }
-    if (!clearPlannerState(downloaded)) {
+    if (!clearPlannerState(downloaded, linesMayHoldState)) {
         return failed<FreshRecipeList>("clearing the planner of the downloaded file");
     }
     if (!addAppIndexes(downloaded)) {
@@ -81,12 +82,16 @@ std::optional<FreshRecipeList> carryUserState(const Database& live, const Databa
     return fresh;
 }
 
-// Rollback journals only: a file in WAL mode would keep part of itself in a second
-// file that the renames of the swap would leave behind.
-bool usesRollbackJournal(const Database& downloaded)
+// The downloaded file is the app's own until the swap, and it is dropped whenever a
+// step fails or the app stops before the swap; so its transaction keeps the rollback
+// journal in memory rather than copying every changed page into a journal file. The
+// commit still syncs the file itself before the swap renames it. This also takes a
+// file out of WAL mode, whose second file the renames of the swap would leave behind.
+bool usesPrivateJournal(const Database& downloaded)
 {
-    Statement mode = downloaded.prepare("PRAGMA journal_mode = DELETE");
-    return mode.next() && mode.textOr("journal_mode", "") == "delete";
+    Statement mode = downloaded.prepare("PRAGMA journal_mode = MEMORY");
+    return mode.next() && mode.textOr("journal_mode", "") == "memory" &&
+           downloaded.execute("PRAGMA synchronous = FULL");
 }
 
 bool mergeAndSwap(Files& files, const DatabaseSwapPaths& paths, Database& olvDataBase, LiveRecipeCounts& counts,
@@ -98,7 +103,7 @@ bool mergeAndSwap(Files& files, const DatabaseSwapPaths& paths, Database& olvDat
     }
     reach(probe, MergeStep::openDownload);
     auto downloaded = Database::open(paths.download, OpenMode::untrustedFile);
-    if (!downloaded || !holdsRecipeContent(*downloaded) || !usesRollbackJournal(*downloaded)) {
+    if (!downloaded || !holdsRecipeContent(*downloaded) || !usesPrivateJournal(*downloaded)) {
         return false;
     }
     const std::int64_t newCount = countRecipes(*downloaded);

@@ -66,16 +66,35 @@ std::optional<std::vector<PlannerLine>> readOwnEntriesToCarry(const Database& db
                                 "WHERE recipe = 0 AND onplanner = 1 ORDER BY uid");
 }
 
+namespace {
+
+// The recipes' lines and the own entries in one pass over the table: the same rows
+// as the two reads above give, each list ordered by uid.
+bool readAllPlannerLines(const Database& live, UserState& state)
+{
+    Statement rows = live.prepare("SELECT *, recipe = 0 AS own_entry FROM olvapp_ingrediententry NOT INDEXED "
+                                  "WHERE onplanner = 1 AND (recipe > 0 OR recipe = 0) ORDER BY uid");
+    while (rows.next()) {
+        auto& list = rows.integer("own_entry") == 1 ? state.ownEntries : state.plannerLines;
+        list.push_back(plannerLineOf(rows));
+    }
+    return rows.ok();
+}
+
+} // namespace
+
 std::optional<UserState> readUserState(const Database& live)
 {
     auto recipes = readPlannerRecipesToCarry(live);
     auto favorites = readFavoritesToCarry(live);
-    auto lines = readPlannerLinesToCarry(live);
-    auto own = readOwnEntriesToCarry(live);
-    if (!recipes || !favorites || !lines || !own) {
+    if (!recipes || !favorites) {
         return std::nullopt;
     }
-    return UserState{std::move(*recipes), std::move(*lines), std::move(*own), std::move(*favorites)};
+    UserState state{std::move(*recipes), {}, {}, std::move(*favorites)};
+    if (!readAllPlannerLines(live, state)) {
+        return std::nullopt;
+    }
+    return state;
 }
 
 bool carryPlannerRecipes(const Database& downloaded, const std::vector<PlannerRecipe>& recipes)
@@ -89,11 +108,13 @@ bool carryPlannerRecipes(const Database& downloaded, const std::vector<PlannerRe
     return true;
 }
 
+// The unary + keeps SQLite off the index on ingredient, which holds hundreds of
+// lines a key, so that it looks the few lines of the recipe up instead.
 bool carryPlannerLines(const Database& downloaded, const std::vector<PlannerLine>& lines)
 {
     for (const PlannerLine& l : lines) {
         if (!downloaded.execute("UPDATE olvapp_ingrediententry SET amount = ?, amount_planner = ?, unit = ?, "
-                                "title_add = ?, onplanner = ?, buy = ? WHERE recipe = ? AND ingredient = ?",
+                                "title_add = ?, onplanner = ?, buy = ? WHERE recipe = ? AND +ingredient = ?",
                                 {l.amount, l.amountPlanner, l.unit, l.titleAdd, l.onplanner, l.buy, l.recipe,
                                  l.ingredient})) {
             return false;

@@ -308,12 +308,14 @@ TEST_F(RejectedDownloadTest, AHostileFileIsRejectedOrStartsFromAnUntouchedUserSt
          false},
         {"a recipe uid twice",
          recipes + more + "INSERT INTO olvapp_recipe SELECT * FROM olvapp_recipe WHERE uid = 5;", false},
-        {"the server's own favourites, planner and entries",
-         more + R"(UPDATE olvapp_recipe SET onplanner = 1, portionen = 99 WHERE uid IN (1, 2, 3, 14);
+        {"the server's own favourites, planner and entries, some empty or text",
+         lines + more + R"(UPDATE olvapp_recipe SET onplanner = 1, portionen = 99 WHERE uid IN (1, 2, 3, 14);
                    ALTER TABLE olvapp_recipe ADD COLUMN favorite varchar(255) NOT NULL DEFAULT '0';
                    ALTER TABLE olvapp_recipe ADD COLUMN fresh varchar(255) NOT NULL DEFAULT '0';
                    UPDATE olvapp_recipe SET favorite = '1', fresh = '1';
                    UPDATE olvapp_ingrediententry SET onplanner = 1, buy = 1, amount_planner = 7 WHERE recipe = 2;
+                   UPDATE olvapp_ingrediententry SET onplanner = NULL, buy = 'ja', amount_planner = ''
+                   WHERE recipe = 2 AND uid % 2 = 0;
                    INSERT INTO olvapp_ingrediententry (uid, recipe, ingredient, unit, amount, amount_planner,
                                                        title_add, onplanner, buy)
                    VALUES (9000, 0, 9999, 60, 1, 1, 'Fremder Eintrag', 1, 1);)",
@@ -335,7 +337,7 @@ TEST_F(RejectedDownloadTest, AHostileFileIsRejectedOrStartsFromAnUntouchedUserSt
         EXPECT_EQ(olvDataBase.count("SELECT COUNT(uid) FROM olvapp_recipe WHERE portionen <> persons AND uid <> 14"),
                   0);
         EXPECT_EQ(olvDataBase.count("SELECT COUNT(*) FROM olvapp_ingrediententry WHERE recipe = 2 AND "
-                                    "(onplanner <> 0 OR buy <> 0 OR amount_planner <> 0)"),
+                                    "(onplanner IS NOT 0 OR buy IS NOT 0 OR amount_planner IS NOT 0)"),
                   0);
     }
 }
