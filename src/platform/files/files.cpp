@@ -1,5 +1,9 @@
 #include "platform/files/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -95,11 +99,48 @@ bool DiskFiles::write(const fs::path& path, std::string_view data)
     return !out.fail();
 }
 
+namespace {
+
+// A folder opened for reading, closed when it goes.
+class OpenFolder {
+public:
+    explicit OpenFolder(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    bool sync() const { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+private:
+    int fd_;
+};
+
+// A rename lives in its folder's entry list: syncing the folder makes the new name
+// survive a power loss, so a swapped-in file is not found under its old name later.
+void syncFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!OpenFolder(folder).sync()) {
+        std::fprintf(stderr, "olvapp: could not sync the folder %s after a rename\n", folder.c_str());
+    }
+}
+
+} // namespace
+
 bool DiskFiles::rename(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
     fs::rename(from, to, ec);
-    return !ec;
+    if (ec) {
+        return false;
+    }
+    syncFolderOf(to);
+    return true;
 }
 
 bool DiskFiles::remove(const fs::path& path)
