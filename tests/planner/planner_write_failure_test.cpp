@@ -1,5 +1,5 @@
 #include "planner/planner_scene_fixture.h"
-#include "shell/alerts/unstored_change_alert.h"
+#include "shell/support/unstored_change_alert_check.h"
 #include "shell/update/update_fixture.h"
 #include "support/expect_sql_errors.h"
 
@@ -41,11 +41,7 @@ TEST_P(PlannerWriteFailure, KeepsTheStoredRowsAndSaysSo)
         EXPECT_TRUE(f.onPage(shown)) << shown;
     }
     EXPECT_FALSE(planner.strikeOf(5)->isVisible);
-    const AlertRequest* alert = f.host.platform().alerts()->current();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->title, unstoredChangeAlertTitle);
-    ASSERT_TRUE(f.host.pressAlert(1));
-    EXPECT_EQ(f.host.platform().alerts()->current(), nullptr);
+    testing::expectOneUnstoredChangeAlertClosedByOk(f.host);
 }
 
 INSTANTIATE_TEST_SUITE_P(

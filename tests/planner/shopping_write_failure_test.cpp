@@ -1,5 +1,5 @@
 #include "planner/shopping_scene_fixture.h"
-#include "shell/alerts/unstored_change_alert.h"
+#include "shell/support/unstored_change_alert_check.h"
 #include "shell/update/update_fixture.h"
 #include "support/expect_sql_errors.h"
 
@@ -43,11 +43,7 @@ TEST_P(ShoppingWriteFailure, KeepsTheStoredListAndSaysSo)
     EXPECT_TRUE(touched->isVisible);
     EXPECT_EQ(touched->alpha, 1.0f);
     EXPECT_TRUE(touched->isHitTestable);
-    const AlertRequest* alert = f.host.platform().alerts()->current();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->title, unstoredChangeAlertTitle);
-    ASSERT_TRUE(f.host.pressAlert(1));
-    EXPECT_EQ(f.host.platform().alerts()->current(), nullptr);
+    testing::expectOneUnstoredChangeAlertClosedByOk(f.host);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
 #include "recipe/recipe_page_fixture.h"
-#include "shell/alerts/unstored_change_alert.h"
+#include "shell/support/unstored_change_alert_check.h"
 #include "shell/database/recipe_rows.h"
 #include "shell/update/update_fixture.h"
 #include "support/expect_sql_errors.h"
@@ -77,13 +77,7 @@ TEST_P(RecipePageWriteFailure, ShowsTheStoredStateAndOneAlert)
     EXPECT_TRUE(f.showsImage("icon_rezept_titel_merken2"));
     EXPECT_TRUE(f.shows("für 2 Portionen"));
     EXPECT_TRUE(f.shows("2 Äpfel"));
-    const AlertRequest* alert = f.host.platform().alerts()->current();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->title, unstoredChangeAlertTitle);
-    EXPECT_EQ(alert->message, unstoredChangeAlertMessage);
-    EXPECT_EQ(alert->buttons, std::vector<std::string>{std::string(unstoredChangeAlertButton)});
-    ASSERT_TRUE(f.host.pressAlert(1));
-    EXPECT_EQ(f.host.platform().alerts()->current(), nullptr); // one alert, not one a failure
+    testing::expectOneUnstoredChangeAlertClosedByOk(f.host);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
 #include "search/list_scene_fixture.h"
-#include "shell/alerts/unstored_change_alert.h"
+#include "shell/support/unstored_change_alert_check.h"
 #include "shell/database/recipe_rows.h"
 #include "support/expect_sql_errors.h"
 
@@ -95,12 +95,7 @@ TEST_F(ResultList, AHeartThatCannotBeStoredShowsTheStoredStateAndSaysSo)
     f.host.advance(300);
     EXPECT_EQ(favoriteIn(9), "0");
     EXPECT_EQ(heartOf(1), "images/icon_list_favorite2.png");
-    const AlertRequest* alert = f.host.platform().alerts()->current();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->title, unstoredChangeAlertTitle);
-    EXPECT_EQ(alert->message, unstoredChangeAlertMessage);
-    ASSERT_TRUE(f.host.pressAlert(1));
-    EXPECT_EQ(f.host.platform().alerts()->current(), nullptr);
+    testing::expectOneUnstoredChangeAlertClosedByOk(f.host);
 }
 
 TEST_F(ResultList, ADragFromTheHeartNeitherWritesNorScrolls)
